@@ -1,0 +1,51 @@
+// Steps every running action once per frame, per target in the order the
+// targets first got an action.
+#pragma once
+
+#include <cstddef>
+
+#include <vector>
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class Action;
+class Node;
+
+class ActionManager : public Ref {
+public:
+    static ActionManager* create();
+    ~ActionManager() override;
+
+    // Retains the action and the target until the action is done or removed.
+    void addAction(Action* action, Node* target, bool paused);
+    void removeAllActions();
+    void removeAllActionsFromTarget(Node* target);
+    void removeAction(Action* action);
+    void removeActionByTag(int tag, Node* target);
+    Action* getActionByTag(int tag, Node* target) const;
+    size_t numberOfRunningActionsInTarget(const Node* target) const;
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+    size_t targetCount() const { return m_targets.size(); }
+
+    void update(float dt);
+
+private:
+    ActionManager() = default;
+    struct TargetEntry {
+        Node* target;
+        std::vector<Action*> actions;
+        bool paused;
+    };
+    TargetEntry* find(const Node* target);
+    const TargetEntry* find(const Node* target) const;
+    void removeEntryAt(size_t index);
+    void deleteIfEmpty(Node* target);
+
+    std::vector<TargetEntry> m_targets;
+    bool m_updating = false;
+};
+
+}  // namespace engine

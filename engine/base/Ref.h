@@ -1,0 +1,48 @@
+// Intrusive reference count shared by every engine object. create() functions
+// hand out objects under automatic release; holders retain what they keep.
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+class Ref {
+public:
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+    virtual ~Ref();
+
+    void retain();
+    // Drops one reference; deletes the object when none is left.
+    void release();
+    // Queues one release for the end of the frame (the pool drain).
+    Ref* autorelease();
+
+    unsigned int getReferenceCount() const { return m_referenceCount; }
+
+    // Live objects in the process; the player reports the peak.
+    static int liveCount();
+
+protected:
+    Ref();
+
+private:
+    unsigned int m_referenceCount = 1;
+};
+
+template <class T>
+void safeRetain(T* p)
+{
+    if (p) p->retain();
+}
+
+template <class T>
+void safeRelease(T*& p)
+{
+    if (p) {
+        p->release();
+        p = nullptr;
+    }
+}
+
+}  // namespace engine

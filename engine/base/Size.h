@@ -1,0 +1,16 @@
+// A width and height in points (or pixels where stated).
+#pragma once
+
+namespace engine {
+
+struct Size {
+    float width = 0.f;
+    float height = 0.f;
+
+    constexpr Size() = default;
+    constexpr Size(float w, float h) : width(w), height(h) {}
+    bool operator==(const Size& o) const { return width == o.width && height == o.height; }
+    bool operator!=(const Size& o) const { return !(*this == o); }
+};
+
+}  // namespace engine

@@ -1,0 +1,237 @@
+#include "engine/core/Director.h"
+
+#include <GLES2/gl2.h>
+
+#include "engine/actions/ActionManager.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/GLView.h"
+#include "engine/core/Scheduler.h"
+#include "engine/render/GLContext.h"
+#include "engine/render/MatrixStack.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TouchDispatcher.h"
+
+namespace engine {
+
+namespace {
+Director* g_director = nullptr;
+// The action manager steps before every other update target.
+constexpr int kActionManagerPriority = -0x7fffffff;
+}  // namespace
+
+Director* Director::getInstance()
+{
+    if (!g_director) g_director = new Director();
+    return g_director;
+}
+
+void Director::purge()
+{
+    delete g_director;
+    g_director = nullptr;
+    AutoreleasePool::instance().drain();
+}
+
+Director::Director()
+{
+    m_scheduler = Scheduler::create();
+    m_scheduler->retain();
+    m_actionManager = ActionManager::create();
+    m_actionManager->retain();
+    ActionManager* actions = m_actionManager;
+    m_scheduler->scheduleUpdate(m_actionManager, kActionManagerPriority, false,
+                                [actions](float dt) { actions->update(dt); });
+    m_touchDispatcher = new TouchDispatcher();
+}
+
+Director::~Director()
+{
+    if (m_runningScene) {
+        m_runningScene->onExit();
+        m_runningScene->cleanup();
+    }
+    safeRelease(m_runningScene);
+    safeRelease(m_nextScene);
+    delete m_touchDispatcher;
+    m_actionManager->removeAllActions();
+    m_scheduler->unscheduleAllForTarget(m_actionManager);
+    safeRelease(m_actionManager);
+    safeRelease(m_scheduler);
+    safeRelease(m_view);
+}
+
+void Director::setOpenGLView(GLView* view)
+{
+    if (view == m_view) return;
+    safeRetain(view);
+    safeRelease(m_view);
+    m_view = view;
+    applyProjection();
+}
+
+Size Director::getWinSize() const { return m_view ? m_view->getDesignResolutionSize() : Size(); }
+
+Size Director::getWinSizeInPixels() const { return m_view ? m_view->getFrameSize() : Size(); }
+
+void Director::runWithScene(Scene* scene)
+{
+    if (!scene) return;
+    if (m_runningScene) {
+        replaceScene(scene);
+        return;
+    }
+    scene->retain();
+    m_runningScene = scene;
+    scene->onEnter();
+    scene->onEnterTransitionDidFinish();
+}
+
+void Director::replaceScene(Scene* scene)
+{
+    if (!scene) return;
+    if (!m_runningScene) {
+        runWithScene(scene);
+        return;
+    }
+    scene->retain();
+    safeRelease(m_nextScene);
+    m_nextScene = scene;
+}
+
+void Director::setNextScene()
+{
+    Scene* next = m_nextScene;
+    m_nextScene = nullptr;
+    if (m_runningScene) {
+        m_runningScene->onExit();
+        m_runningScene->cleanup();
+        m_runningScene->release();
+    }
+    m_runningScene = next;  // keeps the reference replaceScene took
+    m_runningScene->onEnter();
+    m_runningScene->onEnterTransitionDidFinish();
+}
+
+void Director::pause()
+{
+    m_paused = true;
+}
+
+void Director::resume()
+{
+    if (!m_paused) return;
+    m_paused = false;
+    m_nextDeltaTimeZero = true;
+}
+
+void Director::stopAnimation() { m_animating = false; }
+
+void Director::startAnimation()
+{
+    m_animating = true;
+    m_nextDeltaTimeZero = true;
+}
+
+void Director::setProjection(Projection projection)
+{
+    m_projection = projection;
+    applyProjection();
+}
+
+void Director::applyProjection()
+{
+    Size size = getWinSize();
+    MatrixStack::projection().reset();
+    MatrixStack::modelView().reset();
+    if (size.width > 0.f && size.height > 0.f)
+        MatrixStack::projection().load(Mat4::orthographic(0.f, size.width, 0.f, size.height, -1024.f, 1024.f));
+    if (m_view) m_view->applyViewport();
+}
+
+void Director::setGLDefaultValues()
+{
+    if (!GLContext::isAvailable()) return;
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glClearColor(m_clearColor[0], m_clearColor[1], m_clearColor[2], m_clearColor[3]);
+    applyProjection();
+}
+
+void Director::setClearColor(float r, float g, float b, float a)
+{
+    m_clearColor[0] = r;
+    m_clearColor[1] = g;
+    m_clearColor[2] = b;
+    m_clearColor[3] = a;
+    if (GLContext::isAvailable()) glClearColor(r, g, b, a);
+}
+
+void Director::mainLoop(float dt)
+{
+    if (!m_animating) {
+        AutoreleasePool::instance().drain();
+        return;
+    }
+    if (m_nextDeltaTimeZero) {
+        dt = 0.f;
+        m_nextDeltaTimeZero = false;
+    }
+    if (dt < 0.f) dt = 0.f;
+    m_deltaTime = dt;
+
+    if (!m_paused) m_scheduler->update(dt);
+    if (m_nextScene) setNextScene();
+    drawScene();
+    ++m_totalFrames;
+    AutoreleasePool::instance().drain();
+}
+
+void Director::drawScene()
+{
+    bool gl = GLContext::isAvailable();
+    if (gl) glClear(GL_COLOR_BUFFER_BIT);
+    if (m_runningScene) {
+        MatrixStack::modelView().reset();
+        m_runningScene->visit();
+    }
+}
+
+namespace {
+std::vector<Vec2> toDesign(GLView* view, const std::vector<float>& xs, const std::vector<float>& ys)
+{
+    std::vector<Vec2> points;
+    for (size_t i = 0; i < xs.size() && i < ys.size(); ++i)
+        points.push_back(view ? view->convertFramePointToDesign(xs[i], ys[i]) : Vec2(xs[i], ys[i]));
+    return points;
+}
+}  // namespace
+
+void Director::handleTouchesBegin(const std::vector<int>& ids, const std::vector<float>& xs, const std::vector<float>& ys)
+{
+    m_touchDispatcher->handleTouches(TouchPhase::Began, ids, toDesign(m_view, xs, ys));
+}
+
+void Director::handleTouchesMove(const std::vector<int>& ids, const std::vector<float>& xs, const std::vector<float>& ys)
+{
+    m_touchDispatcher->handleTouches(TouchPhase::Moved, ids, toDesign(m_view, xs, ys));
+}
+
+void Director::handleTouchesEnd(const std::vector<int>& ids, const std::vector<float>& xs, const std::vector<float>& ys)
+{
+    m_touchDispatcher->handleTouches(TouchPhase::Ended, ids, toDesign(m_view, xs, ys));
+}
+
+void Director::handleTouchesCancel(const std::vector<int>& ids, const std::vector<float>& xs, const std::vector<float>& ys)
+{
+    m_touchDispatcher->handleTouches(TouchPhase::Cancelled, ids, toDesign(m_view, xs, ys));
+}
+
+void Director::deliverAcceleration(const Acceleration& acceleration)
+{
+    m_lastAcceleration = acceleration;
+    if (m_accelerometerDelegate) m_accelerometerDelegate->didAccelerate(acceleration);
+}
+
+}  // namespace engine

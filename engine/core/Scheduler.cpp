@@ -1,0 +1,187 @@
+#include "engine/core/Scheduler.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Scheduler* Scheduler::create()
+{
+    auto* s = new Scheduler();
+    s->autorelease();
+    return s;
+}
+
+Scheduler::~Scheduler() = default;
+
+void Scheduler::scheduleUpdate(Ref* target, int priority, bool paused, Callback fn)
+{
+    if (!target || !fn) return;
+    for (auto& e : m_updates) {
+        if (e.target == target && !e.removed) return;
+    }
+    UpdateEntry entry{target, priority, paused, false, m_nextOrder++, std::move(fn)};
+    auto pos = std::upper_bound(m_updates.begin(), m_updates.end(), entry, [](const UpdateEntry& a, const UpdateEntry& b) {
+        return a.priority < b.priority;
+    });
+    m_updates.insert(pos, std::move(entry));
+}
+
+void Scheduler::unscheduleUpdate(Ref* target)
+{
+    for (size_t i = 0; i < m_updates.size(); ++i) {
+        if (m_updates[i].target != target || m_updates[i].removed) continue;
+        if (m_updating) {
+            m_updates[i].removed = true;
+        } else {
+            m_updates.erase(m_updates.begin() + static_cast<long>(i));
+        }
+        return;
+    }
+}
+
+bool Scheduler::isUpdateScheduled(const Ref* target) const
+{
+    return std::any_of(m_updates.begin(), m_updates.end(),
+                       [target](const UpdateEntry& e) { return e.target == target && !e.removed; });
+}
+
+Scheduler::Timer* Scheduler::findTimer(const std::string& key, const Ref* target)
+{
+    for (auto& t : m_timers)
+        if (!t->removed && t->target == target && t->key == key) return t.get();
+    return nullptr;
+}
+
+const Scheduler::Timer* Scheduler::findTimer(const std::string& key, const Ref* target) const
+{
+    for (auto& t : m_timers)
+        if (!t->removed && t->target == target && t->key == key) return t.get();
+    return nullptr;
+}
+
+void Scheduler::schedule(Callback fn, Ref* target, const std::string& key, float interval, unsigned int repeat,
+                         float delay, bool paused)
+{
+    if (!fn) return;
+    if (Timer* t = findTimer(key, target)) {
+        t->interval = interval;
+        return;
+    }
+    auto t = std::make_unique<Timer>();
+    t->target = target;
+    t->key = key;
+    t->fn = std::move(fn);
+    t->interval = interval;
+    t->delay = delay;
+    t->elapsed = -1.f;
+    t->repeat = repeat;
+    t->timesExecuted = 0;
+    t->useDelay = delay > 0.f;
+    t->paused = paused;
+    t->removed = false;
+    m_timers.push_back(std::move(t));
+}
+
+void Scheduler::scheduleOnce(Callback fn, Ref* target, const std::string& key, float delay)
+{
+    schedule(std::move(fn), target, key, 0.f, 0, delay, false);
+}
+
+void Scheduler::unschedule(const std::string& key, Ref* target)
+{
+    if (Timer* t = findTimer(key, target)) t->removed = true;
+    if (!m_updating) compact();
+}
+
+void Scheduler::unscheduleAllForTarget(Ref* target)
+{
+    for (auto& t : m_timers)
+        if (t->target == target) t->removed = true;
+    unscheduleUpdate(target);
+    if (!m_updating) compact();
+}
+
+bool Scheduler::isScheduled(const std::string& key, const Ref* target) const { return findTimer(key, target); }
+
+void Scheduler::pauseTarget(Ref* target)
+{
+    for (auto& e : m_updates)
+        if (e.target == target) e.paused = true;
+    for (auto& t : m_timers)
+        if (t->target == target) t->paused = true;
+}
+
+void Scheduler::resumeTarget(Ref* target)
+{
+    for (auto& e : m_updates)
+        if (e.target == target) e.paused = false;
+    for (auto& t : m_timers)
+        if (t->target == target) t->paused = false;
+}
+
+void Scheduler::compact()
+{
+    m_updates.erase(std::remove_if(m_updates.begin(), m_updates.end(), [](const UpdateEntry& e) { return e.removed; }),
+                    m_updates.end());
+    m_timers.erase(std::remove_if(m_timers.begin(), m_timers.end(), [](const std::unique_ptr<Timer>& t) { return t->removed; }),
+                   m_timers.end());
+}
+
+void Scheduler::update(float dt)
+{
+    dt *= m_timeScale;
+    m_updating = true;
+
+    // Entries added during the pass wait for the next frame.
+    const size_t updateCount = m_updates.size();
+    std::vector<std::pair<Ref*, unsigned long>> order;
+    order.reserve(updateCount);
+    for (size_t i = 0; i < updateCount; ++i) order.emplace_back(m_updates[i].target, m_updates[i].order);
+    for (auto& [target, id] : order) {
+        for (auto& e : m_updates) {
+            if (e.order != id) continue;
+            if (!e.removed && !e.paused) {
+                Callback fn = e.fn;  // the entry may move while it runs
+                fn(dt);
+            }
+            break;
+        }
+        (void)target;
+    }
+
+    const size_t timerCount = m_timers.size();
+    for (size_t i = 0; i < timerCount; ++i) {
+        Timer* t = m_timers[i].get();
+        if (t->removed || t->paused) continue;
+        if (t->elapsed < 0.f) {
+            t->elapsed = 0.f;
+            t->timesExecuted = 0;
+            // A fresh timer counts from now; the first tick still adds dt.
+        }
+        t->elapsed += dt;
+        bool forever = t->repeat == kRepeatForever;
+        if (t->useDelay) {
+            if (t->elapsed >= t->delay) {
+                float carried = t->elapsed - t->delay;
+                Callback fn = t->fn;
+                fn(t->elapsed);
+                t->elapsed = carried;
+                t->timesExecuted++;
+                t->useDelay = false;
+                if (!forever && t->timesExecuted > t->repeat) t->removed = true;
+            }
+        } else if (t->elapsed >= t->interval) {
+            float fired = t->elapsed;
+            t->elapsed = 0.f;
+            Callback fn = t->fn;
+            fn(fired);
+            t->timesExecuted++;
+            if (!forever && t->timesExecuted > t->repeat) t->removed = true;
+        }
+    }
+
+    m_updating = false;
+    compact();
+}
+
+}  // namespace engine

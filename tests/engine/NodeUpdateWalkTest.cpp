@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> g_trace;
+
+class TracingNode : public Node {
+public:
+    static TracingNode* create(const std::string& name)
+    {
+        auto* n = new TracingNode(name);
+        n->init();
+        n->autorelease();
+        return n;
+    }
+    void doUpdate(float) override
+    {
+        g_trace.push_back(m_name);
+        if (killSelf) setIsDead(true);
+        if (victim) victim->setIsDead(true);
+    }
+    std::string m_name;
+    bool killSelf = false;
+    Node* victim = nullptr;
+
+private:
+    explicit TracingNode(std::string name) : m_name(std::move(name)) {}
+};
+
+class TracingComponent : public Component {
+public:
+    TracingComponent() : Component("trace") {}
+    void update(float) override { g_trace.push_back("component"); }
+};
+
+class NodeUpdateWalkTest : public testsupport::EngineFixture {
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        g_trace.clear();
+    }
+};
+
+TEST_F(NodeUpdateWalkTest, NegativeChildrenBeforeOwnStepOthersAfter)
+{
+    auto* parent = TracingNode::create("parent");
+    parent->addChild(TracingNode::create("z2"), 2);
+    parent->addChild(TracingNode::create("z0"), 0);
+    parent->addChild(TracingNode::create("z-1"), -1);
+    auto* comp = new TracingComponent();
+    parent->addComponent(comp);
+    comp->release();
+    parent->sortAllChildren();  // the drawing pass would have sorted
+    parent->update(0.016f);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"z-1", "component", "parent", "z0", "z2"}));
+}
+
+TEST_F(NodeUpdateWalkTest, DeadChildrenRemovedAtEndOfParentWalk)
+{
+    auto* parent = TracingNode::create("parent");
+    auto* killer = TracingNode::create("killer");
+    auto* victim = TracingNode::create("victim");
+    auto* self = TracingNode::create("self");
+    self->killSelf = true;
+    killer->victim = victim;
+    parent->addChild(killer, 0);
+    parent->addChild(victim, 1);
+    parent->addChild(self, 2);
+    parent->sortAllChildren();
+    parent->update(0.016f);
+    // The victim was marked before its turn and still ran once.
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"parent", "killer", "victim", "self"}));
+    ASSERT_EQ(parent->getChildrenCount(), 1u);
+    EXPECT_EQ(parent->getChildren()[0], killer);
+}
+
+TEST_F(NodeUpdateWalkTest, PauseUpdateFreezesSubtreeAndKeepsDeadChildren)
+{
+    auto* parent = TracingNode::create("parent");
+    auto* child = TracingNode::create("child");
+    parent->addChild(child);
+    child->setIsDead(true);
+    parent->setIsPauseUpdate(true);
+    parent->update(0.016f);
+    EXPECT_TRUE(g_trace.empty());
+    EXPECT_EQ(parent->getChildrenCount(), 1u);
+    parent->setIsPauseUpdate(false);
+    parent->update(0.016f);
+    EXPECT_EQ(parent->getChildrenCount(), 0u);
+}
+
+TEST_F(NodeUpdateWalkTest, ChildAddedDuringWalkIsReachedSameFrame)
+{
+    auto* parent = TracingNode::create("parent");
+    struct Spawner : Node {
+        void doUpdate(float) override
+        {
+            if (!spawned) getParent()->addChild(TracingNode::create("late"), 5);
+            spawned = true;
+        }
+        bool spawned = false;
+    };
+    auto* spawner = new Spawner();
+    parent->addChild(spawner, 1);
+    spawner->release();
+    parent->update(0.016f);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"parent", "late"}));
+}
+
+TEST_F(NodeUpdateWalkTest, VisitSortsByZThenArrival)
+{
+    auto* scene = Scene::create();
+    auto* a = Node::create();
+    auto* b = Node::create();
+    auto* c = Node::create();
+    scene->addChild(a, 1);
+    scene->addChild(b, 0);
+    scene->addChild(c, 1);
+    scene->visit();
+    EXPECT_EQ(scene->getChildren(), (std::vector<Node*>{b, a, c}));
+    b->setZOrder(1);  // a z change counts as a new arrival
+    scene->visit();
+    EXPECT_EQ(scene->getChildren(), (std::vector<Node*>{a, c, b}));
+}
+
+}  // namespace

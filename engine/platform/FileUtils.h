@@ -1,0 +1,52 @@
+// Finds and reads the application package's files: a resource root, search
+// paths tried in order, and whole-file reads. Missing files read as empty
+// buffers and cost one log line.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class FileUtils {
+public:
+    static FileUtils& instance();
+
+    // The package directory relative names are looked up in ("" = cwd).
+    void setResourceRoot(const std::string& root);
+    const std::string& getResourceRoot() const { return m_root; }
+    // Extra directories (absolute, or relative to the root) tried in order
+    // after the root.
+    void setSearchPaths(const std::vector<std::string>& paths);
+    void addSearchPath(const std::string& path);
+    const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }
+
+    // An absolute path is returned as it is; a relative one is resolved
+    // against the search paths. When nothing exists the root-relative path
+    // is returned so the caller's error names a sensible place.
+    std::string fullPathForFilename(const std::string& filename) const;
+    bool isFileExist(const std::string& path) const;
+    bool isAbsolutePath(const std::string& path) const { return !path.empty() && path[0] == '/'; }
+
+    // Whole file; mode "rb" keeps bytes as they are, "r"/"rt" too (no
+    // newline translation on this platform). Empty on failure, logged.
+    std::vector<unsigned char> getFileData(const std::string& filename, const char* mode = "rb") const;
+    std::string getStringFromFile(const std::string& filename) const;
+    // Quiet variant for callers that probe.
+    bool readFile(const std::string& filename, std::vector<unsigned char>& out) const;
+
+    // A writable per-user directory (ends with '/'); created on demand.
+    std::string getWritablePath() const;
+    void setWritablePath(const std::string& dir);
+
+    // Directory part of a path without the trailing slash ("" for none).
+    static std::string directoryOf(const std::string& path);
+
+private:
+    FileUtils() = default;
+    std::string m_root;
+    std::vector<std::string> m_searchPaths;
+    std::string m_writablePath;
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+// Persistent typed values by key (the "user default" of the platform),
+// kept in an SQLite file in the writable directory. Writes are buffered in
+// an open transaction; flush() commits, so what was flushed survives a
+// killed process.
+#pragma once
+
+#include <string>
+
+struct sqlite3;
+
+namespace engine {
+
+class SettingsStore {
+public:
+    static SettingsStore& instance();
+    ~SettingsStore();
+
+    // Opens (creating) the store file; the default is
+    // FileUtils::getWritablePath() + "settings.sqlite". Reopening another
+    // path commits and closes the current one first.
+    bool open(const std::string& path);
+    void close();
+    bool isOpen() const { return m_db != nullptr; }
+    const std::string& getPath() const { return m_path; }
+
+    int getIntegerForKey(const char* key, int defaultValue = 0);
+    void setIntegerForKey(const char* key, int value);
+    bool getBoolForKey(const char* key, bool defaultValue = false);
+    void setBoolForKey(const char* key, bool value);
+    float getFloatForKey(const char* key, float defaultValue = 0.f);
+    void setFloatForKey(const char* key, float value);
+    double getDoubleForKey(const char* key, double defaultValue = 0.0);
+    void setDoubleForKey(const char* key, double value);
+    std::string getStringForKey(const char* key, const std::string& defaultValue = "");
+    void setStringForKey(const char* key, const std::string& value);
+    bool hasKey(const char* key);
+    void removeKey(const char* key);
+
+    // Commits everything written so far.
+    void flush();
+
+private:
+    SettingsStore() = default;
+    bool ensureOpen();
+    bool readRaw(const char* key, std::string& out);
+    void writeRaw(const char* key, const std::string& value);
+    void beginIfNeeded();
+
+    sqlite3* m_db = nullptr;
+    std::string m_path;
+    bool m_inTransaction = false;
+};
+
+}  // namespace engine

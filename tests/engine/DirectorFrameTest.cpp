@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/Director.h"
+#include "engine/core/GLView.h"
+#include "engine/core/Scheduler.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Touch.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class DirectorFrameTest : public testsupport::EngineFixture {};
+
+struct LifecycleScene : Scene {
+    std::vector<std::string>* trace = nullptr;
+    std::string name;
+    void onEnter() override
+    {
+        Scene::onEnter();
+        trace->push_back(name + ".enter");
+    }
+    void onExit() override
+    {
+        trace->push_back(name + ".exit");
+        Scene::onExit();
+    }
+};
+
+LifecycleScene* makeScene(std::vector<std::string>* trace, const std::string& name)
+{
+    auto* s = new LifecycleScene();
+    s->init();
+    s->autorelease();
+    s->trace = trace;
+    s->name = name;
+    return s;
+}
+
+TEST_F(DirectorFrameTest, ReplaceSceneTakesEffectAtTheSceneSwapStep)
+{
+    std::vector<std::string> trace;
+    Director* d = Director::getInstance();
+    d->runWithScene(makeScene(&trace, "a"));
+    EXPECT_EQ(trace, (std::vector<std::string>{"a.enter"}));
+    LifecycleScene* b = makeScene(&trace, "b");
+    d->replaceScene(b);
+    EXPECT_NE(d->getRunningScene(), b);
+    frames(1);
+    EXPECT_EQ(d->getRunningScene(), b);
+    EXPECT_EQ(trace, (std::vector<std::string>{"a.enter", "a.exit", "b.enter"}));
+}
+
+TEST_F(DirectorFrameTest, PausedDirectorStepsNothingAndResumeDoesNotCatchUp)
+{
+    Director* d = Director::getInstance();
+    d->runWithScene(Scene::create());
+    std::vector<float> dts;
+    Node* target = Node::create();
+    d->getRunningScene()->addChild(target);
+    d->getScheduler()->scheduleUpdate(target, 0, false, [&](float dt) { dts.push_back(dt); });
+    frames(1, 0.5f);
+    d->pause();
+    frames(3, 0.5f);
+    EXPECT_EQ(dts.size(), 1u);
+    d->resume();
+    frames(2, 0.5f);
+    EXPECT_EQ(dts, (std::vector<float>{0.5f, 0.f, 0.5f}));
+    d->getScheduler()->unscheduleUpdate(target);
+}
+
+TEST_F(DirectorFrameTest, TimersFireByIntervalRepeatAndDelay)
+{
+    Director* d = Director::getInstance();
+    d->runWithScene(Scene::create());
+    Node* n = Node::create();
+    d->getRunningScene()->addChild(n);
+    int once = 0, repeated = 0;
+    n->scheduleOnce([&](float) { ++once; }, "once", 0.25f);
+    n->schedule([&](float) { ++repeated; }, "rep", 0.1f, 2, 0.f);
+    frames(14, 0.02f);  // 0.28 s
+    EXPECT_EQ(once, 1);
+    EXPECT_EQ(repeated, 2);
+    frames(10, 0.02f);
+    EXPECT_EQ(once, 1);
+    EXPECT_EQ(repeated, 3);  // first call plus two repeats, then gone
+    EXPECT_FALSE(d->getScheduler()->isScheduled("rep", n));
+}
+
+TEST_F(DirectorFrameTest, AutoreleasedObjectsGoAtFrameEnd)
+{
+    Node* n = Node::create();
+    n->retain();
+    EXPECT_TRUE(AutoreleasePool::instance().contains(n));
+    frames(1);
+    EXPECT_FALSE(AutoreleasePool::instance().contains(n));
+    EXPECT_EQ(n->getReferenceCount(), 1u);
+    n->release();
+}
+
+TEST_F(DirectorFrameTest, TouchesArriveInDesignCoordinatesYUp)
+{
+    GLView* view = Director::getInstance()->getOpenGLView();
+    view->setFrameSize(1708, 960);  // twice the design size
+    view->setDesignResolutionSize(854, 480, ResolutionPolicy::ExactFit);
+    struct Recorder : Layer {
+        std::vector<Vec2> began;
+        int ended = 0;
+        void onTouchesBegan(const std::vector<Touch*>& t) override { began.push_back(t[0]->getLocation()); }
+        void onTouchesEnded(const std::vector<Touch*>&) override { ++ended; }
+    };
+    auto* layer = new Recorder();
+    layer->init();
+    layer->autorelease();
+    layer->setTouchEnabled(true);
+    Scene* scene = Scene::create();
+    scene->addChild(layer);
+    Director* d = Director::getInstance();
+    d->runWithScene(scene);
+    d->handleTouchesBegin({0}, {100.f}, {60.f});
+    d->handleTouchesEnd({0}, {100.f}, {60.f});
+    layer->setTouchEnabled(false);
+    d->handleTouchesBegin({1}, {0.f}, {0.f});
+    ASSERT_EQ(layer->began.size(), 1u);
+    EXPECT_FLOAT_EQ(layer->began[0].x, 50.f);
+    EXPECT_FLOAT_EQ(layer->began[0].y, 450.f);
+    EXPECT_EQ(layer->ended, 1);
+}
+
+TEST_F(DirectorFrameTest, StoppedAnimationRunsNoFrame)
+{
+    Director* d = Director::getInstance();
+    d->runWithScene(Scene::create());
+    int calls = 0;
+    Node* n = Node::create();
+    d->getRunningScene()->addChild(n);
+    n->schedule([&](float) { ++calls; }, "tick");
+    d->stopAnimation();
+    frames(3);
+    EXPECT_EQ(calls, 0);
+    d->startAnimation();
+    frames(2);
+    EXPECT_EQ(calls, 2);
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# One entry point for a fresh Debian machine:
+#   ./game.sh play [player flags]   install dependencies, build, run the game
+#   ./game.sh test                  build and run every test
+#   ./game.sh deps | build          the single steps
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=${BUILD_DIR:-$here/build}
+
+deps() {
+  local missing=()
+  while read -r pkg; do
+    [ -z "$pkg" ] && continue
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+  done < "$here/.ci/packages.txt"
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+build() {
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake --build "$build" -j "$(nproc)"
+}
+
+cmd=${1:-play}
+shift || true
+case "$cmd" in
+  deps) deps ;;
+  build) deps; build ;;
+  play) deps; build; exec "$build/host/player" "$@" ;;
+  test) deps; build; ctest --test-dir "$build" --output-on-failure -j "$(nproc)" ;;
+  *) echo "usage: $0 play [player flags] | test | deps | build" >&2; exit 2 ;;
+esac

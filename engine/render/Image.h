@@ -1,0 +1,63 @@
+// A decoded picture: 8 bits per component, RGBA rows from the top, alpha
+// premultiplied. PNG (libpng) and JPEG (libjpeg) are told apart by the
+// data's first bytes, not by the file name.
+#pragma once
+
+#include <cstddef>
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class Image : public Ref {
+public:
+    enum class Format { Unknown, Png, Jpeg, Raw };
+
+    static Image* create();
+    // The format the data's magic bytes announce.
+    static Format detectFormat(const unsigned char* data, size_t length);
+
+    // Decodes PNG or JPEG bytes. False (and a log line) for anything else
+    // or for damaged data; the image is left empty then.
+    bool initWithImageData(const unsigned char* data, size_t length);
+    // Reads the file through FileUtils, then initWithImageData.
+    bool initWithImageFile(const std::string& path);
+    // Copies width x height RGBA8 pixels (rows from the top). Straight
+    // alpha is premultiplied unless `premultiplied` says it already is.
+    bool initWithRawData(const unsigned char* rgba, int width, int height, bool premultiplied = true);
+
+    int getWidth() const { return m_width; }
+    int getHeight() const { return m_height; }
+    int getBitsPerComponent() const { return 8; }
+    const unsigned char* getData() const { return m_pixels.empty() ? nullptr : m_pixels.data(); }
+    size_t getDataLength() const { return m_pixels.size(); }
+    const std::vector<unsigned char>& pixels() const { return m_pixels; }
+    // Whether the source had an alpha channel (JPEG never has one).
+    bool hasAlpha() const { return m_hasAlpha; }
+    bool hasPremultipliedAlpha() const { return true; }
+    Format getFormat() const { return m_format; }
+    bool empty() const { return m_pixels.empty(); }
+
+    // Writes an RGBA PNG (alpha un-premultiplied back). False and a log
+    // line when the file cannot be written or the image is empty.
+    bool saveToPNG(const std::string& path) const;
+    // The same for any premultiplied RGBA8 buffer (rows from the top).
+    static bool savePixelsToPNG(const std::string& path, const unsigned char* rgba, int width, int height);
+
+private:
+    Image() = default;
+    bool decodePng(const unsigned char* data, size_t length);
+    bool decodeJpeg(const unsigned char* data, size_t length);
+    void clear();
+
+    std::vector<unsigned char> m_pixels;
+    int m_width = 0;
+    int m_height = 0;
+    bool m_hasAlpha = false;
+    Format m_format = Format::Unknown;
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+// Draws the quads of consecutive sprites that share texture, program,
+// blend function and projection in one draw call. Sprites queue their
+// quads already moved by the modelview matrix; a change of any of those
+// four, a full buffer or flush() draws the queue.
+//
+// Anyone issuing GL draws of their own must call SpriteBatcher::flush()
+// first (ShaderProgram::use() does it, so nodes drawing through a program
+// get it for free), and the frame must end with a flush before the buffers
+// are read or swapped.
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/base/Mat4.h"
+#include "engine/render/Quad.h"
+
+namespace engine {
+
+class ShaderProgram;
+class Texture2D;
+
+class SpriteBatcher {
+public:
+    // Most quads one draw call takes (16-bit indices).
+    static constexpr unsigned kMaxQuads = 16384;
+
+    // Queues one quad whose positions are in eye space (modelview applied);
+    // `projection` is the matrix they are drawn with. No-op headless.
+    static void addQuad(const Quad& quad, Texture2D* texture, ShaderProgram* program, const BlendFunc& blend,
+                        const Mat4& projection);
+    // Draws and empties the queue; nothing happens when it is empty.
+    static void flush();
+    // Quads waiting for the next flush.
+    static unsigned pendingQuads();
+    // Drops the queue without drawing (context loss).
+    static void discard();
+};
+
+}  // namespace engine

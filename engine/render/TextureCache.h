@@ -1,0 +1,45 @@
+// The process-wide set of textures by key. Pictures loaded by file are
+// keyed by their full path (FileUtils::fullPathForFilename), so one file is
+// decoded and uploaded once however it is named.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace engine {
+
+class Image;
+class Texture2D;
+
+class TextureCache {
+public:
+    static TextureCache* getInstance();
+    static void destroyInstance();
+
+    // The cached texture for the file, loading it on first use. Null (and a
+    // log line) when the file is missing or not a picture.
+    Texture2D* addImage(const std::string& path);
+    // A texture from the image under `key`; the cached one when the key is
+    // taken already. Null for an empty image.
+    Texture2D* addImage(Image* image, const std::string& key);
+    // By key as given, else by the key's full path. Null when absent.
+    Texture2D* textureForKey(const std::string& key) const;
+    // The key the texture is cached under ("" when it is not cached).
+    std::string keyForTexture(const Texture2D* texture) const;
+
+    void removeTexture(Texture2D* texture);
+    void removeTextureForKey(const std::string& key);
+    void removeAllTextures();
+    // Drops the textures nobody else holds.
+    void removeUnusedTextures();
+    // After a context loss: every texture uploads again from its source.
+    void reloadAllTextures();
+    size_t count() const { return m_textures.size(); }
+
+private:
+    TextureCache() = default;
+    ~TextureCache();
+    std::map<std::string, Texture2D*> m_textures;
+};
+
+}  // namespace engine

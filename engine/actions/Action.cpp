@@ -1,5 +1,7 @@
 #include "engine/actions/Action.h"
 
+#include "engine/base/Log.h"
+
 namespace engine {
 
 void Action::startWithTarget(Node* target)
@@ -9,5 +11,11 @@ void Action::startWithTarget(Node* target)
 }
 
 void Action::stop() { m_target = nullptr; }
+
+FiniteTimeAction* FiniteTimeAction::reverse() const
+{
+    log("actions", "this action has no reverse");
+    return nullptr;
+}
 
 }  // namespace engine

@@ -14,7 +14,8 @@ public:
 
     // Binds the action to its target and resets its own progress.
     virtual void startWithTarget(Node* target);
-    // Called when the action ends or is removed; detaches the target.
+    // Called when the action ends or is removed (stopping a node's actions
+    // stops them); detaches the target.
     virtual void stop();
     // One frame of dt seconds.
     virtual void step(float dt) = 0;
@@ -39,9 +40,17 @@ class FiniteTimeAction : public Action {
 public:
     float getDuration() const { return m_duration; }
     void setDuration(float d) { m_duration = d; }
+    // The part of the last step's dt that fell after the action's end (0
+    // while it runs). Sequences and repeats hand it to what comes next, so
+    // chained actions end on exact frames.
+    float getLeftover() const { return m_leftover; }
+    // A new action (autoreleased) that undoes this one from its end state,
+    // or null (with a log line) when the action has no obvious reverse.
+    virtual FiniteTimeAction* reverse() const;
 
 protected:
     float m_duration = 0.f;
+    float m_leftover = 0.f;
 };
 
 }  // namespace engine

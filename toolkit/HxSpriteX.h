@@ -5,8 +5,8 @@
 // mirror are not applied). Listeners call back whenever a step lands on a
 // frame that carries a given reference point or collision rectangle.
 //
-// Pick an animation by writing m_SequenceIndex and m_FrameIndex. The data is
-// not retained: the resource cache keeps it alive.
+// Pick an animation by writing m_SequenceIndex and m_FrameIndex. The node
+// retains its data, so it may outlive the cache entry it was made from.
 #pragma once
 
 #include <functional>
@@ -113,6 +113,9 @@ private:
     engine::Texture2D* m_Texture = nullptr;
     engine::ShaderProgram* m_ShaderProgram = nullptr;
     std::vector<float> m_VertexColors;  // 4 floats per vertex, 6 per tile ref
+    // What the vertex colours hold now, so an unchanged tint is not refilled.
+    engine::Color4B m_FilledColor;
+    int m_FilledColorVertices = 0;
     float m_FrameFrequency = 24.f;
     float m_FrameInterval = 1.f / 24.f;
     float m_ElapsedTime = 0.f;

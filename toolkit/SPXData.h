@@ -91,9 +91,9 @@ public:
     const std::string& getProblem() const { return m_Problem; }
 
 private:
+    bool readStream(DataInputStream* stream, engine::Texture2D* texture, const std::string& name);
     void clear();
     void noteProblem(const char* what);
-    void buildFrame(int frame);
 
     std::vector<std::vector<float>> m_FrameVertices;
     std::vector<std::vector<float>> m_FrameTexCoords;

@@ -1,0 +1,39 @@
+#include "toolkit/HxAccelerateManager.h"
+
+#include "engine/core/Director.h"
+
+HxAccelerateManager* HxAccelerateManager::getInstance()
+{
+    static HxAccelerateManager* manager = new HxAccelerateManager();
+    manager->ensureRegistered();
+    return manager;
+}
+
+HxAccelerateManager::HxAccelerateManager() { ensureRegistered(); }
+
+HxAccelerateManager::~HxAccelerateManager()
+{
+    engine::Director* director = engine::Director::getInstance();
+    if (director->getAccelerometerDelegate() == this) director->setAccelerometerDelegate(nullptr);
+}
+
+void HxAccelerateManager::ensureRegistered()
+{
+    engine::Director* director = engine::Director::getInstance();
+    if (!director->getAccelerometerDelegate()) director->setAccelerometerDelegate(this);
+}
+
+void HxAccelerateManager::didAccelerate(const engine::Acceleration& acceleration)
+{
+    m_X = acceleration.x;
+    m_Y = acceleration.y;
+    m_Z = acceleration.z;
+}
+
+void HxAccelerateManager::getAcceleration(engine::Acceleration* out) const
+{
+    if (!out) return;
+    out->x = m_X;
+    out->y = m_Y;
+    out->z = m_Z;
+}

@@ -1,0 +1,7 @@
+#include "toolkit/HxColorUtils.h"
+
+HxColorUtils* HxColorUtils::getInstance()
+{
+    static HxColorUtils utils;
+    return &utils;
+}

@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "engine/actions/Action.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
 // Removal during update only empties a slot; slots and empty targets are
 // compacted after the pass, so indices stay valid while actions call back.
+// Removed actions are stopped after the bookkeeping, so a stop that calls
+// back into the manager finds it consistent.
 
 ActionManager* ActionManager::create()
 {
@@ -37,15 +40,29 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
 {
     if (!action || !target) return;
     TargetEntry* e = find(target);
+    if (e && std::find(e->actions.begin(), e->actions.end(), action) != e->actions.end()) return;
+    if (action->getTarget()) {
+        // Its state belongs to the run in progress; a second run would corrupt both.
+        log("actions", "action is already running on a node; not started again");
+        return;
+    }
     if (!e) {
         target->retain();
-        m_targets.push_back({target, {}, paused});
+        m_targets.push_back({target, {}, paused, 0});
         e = &m_targets.back();
     }
-    if (std::find(e->actions.begin(), e->actions.end(), action) != e->actions.end()) return;
     action->retain();
     e->actions.push_back(action);
     action->startWithTarget(target);
+}
+
+void ActionManager::stopAndRelease(std::vector<Action*>& actions)
+{
+    for (Action* a : actions) {
+        a->stop();
+        a->release();
+    }
+    actions.clear();
 }
 
 void ActionManager::removeEntryAt(size_t index)
@@ -54,27 +71,33 @@ void ActionManager::removeEntryAt(size_t index)
     std::vector<Action*> actions;
     actions.swap(m_targets[index].actions);
     m_targets.erase(m_targets.begin() + static_cast<long>(index));
-    for (Action* a : actions)
-        if (a) a->release();
+    actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
+    stopAndRelease(actions);
     target->release();
 }
 
 void ActionManager::removeAllActions()
 {
-    for (size_t i = 0; i < m_targets.size(); ++i) removeAllActionsFromTarget(m_targets[i].target);
+    // From the back: removing an entry only moves the ones already done.
+    for (size_t i = m_targets.size(); i-- > 0;)
+        if (i < m_targets.size()) removeAllActionsFromTarget(m_targets[i].target);
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target)
 {
     TargetEntry* e = find(target);
     if (!e) return;
+    std::vector<Action*> removed;
     for (auto& slot : e->actions) {
         if (!slot) continue;
-        Action* a = slot;
+        removed.push_back(slot);
         slot = nullptr;
-        a->release();
     }
+    // Keep the target alive while its actions stop, even if its entry goes.
+    target->retain();
     if (!m_updating) deleteIfEmpty(target);
+    stopAndRelease(removed);
+    target->release();
 }
 
 void ActionManager::removeAction(Action* action)
@@ -82,13 +105,15 @@ void ActionManager::removeAction(Action* action)
     if (!action) return;
     for (auto& e : m_targets) {
         for (auto& slot : e.actions) {
-            if (slot == action) {
-                slot = nullptr;
-                Node* target = e.target;
-                action->release();
-                if (!m_updating) deleteIfEmpty(target);
-                return;
-            }
+            if (slot != action) continue;
+            slot = nullptr;
+            Node* target = e.target;
+            target->retain();
+            if (!m_updating) deleteIfEmpty(target);
+            action->stop();
+            action->release();
+            target->release();
+            return;
         }
     }
 }
@@ -144,22 +169,26 @@ void ActionManager::deleteIfEmpty(Node* target)
 
 void ActionManager::update(float dt)
 {
+    if (m_updating) return;  // a nested tick would step actions twice
     m_updating = true;
+    // Entries and actions added during the pass (new targets are appended,
+    // new actions too) start stepping next frame.
+    for (auto& e : m_targets) e.stepCount = e.actions.size();
     for (size_t ti = 0; ti < m_targets.size(); ++ti) {
         if (m_targets[ti].paused) continue;
         Node* target = m_targets[ti].target;
         target->retain();
-        for (size_t ai = 0; ai < m_targets[ti].actions.size(); ++ai) {
+        for (size_t ai = 0; ai < m_targets[ti].stepCount; ++ai) {
+            // A call-back may have paused the target (it left the scene).
+            if (m_targets[ti].paused) break;
             Action* action = m_targets[ti].actions[ai];
             if (!action) continue;
             action->retain();
             action->step(dt);
-            if (action->isDone() && m_targets[ti].actions[ai] == action) {
+            if (m_targets[ti].actions[ai] == action && action->isDone()) {
+                m_targets[ti].actions[ai] = nullptr;
                 action->stop();
-                if (m_targets[ti].actions[ai] == action) {
-                    m_targets[ti].actions[ai] = nullptr;
-                    action->release();
-                }
+                action->release();
             }
             action->release();
         }

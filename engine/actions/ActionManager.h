@@ -1,5 +1,6 @@
 // Steps every running action once per frame, per target in the order the
-// targets first got an action.
+// targets first got an action. Actions added during a pass first step in
+// the next frame; removed actions are stopped at once and step no more.
 #pragma once
 
 #include <cstddef>
@@ -38,11 +39,14 @@ private:
         Node* target;
         std::vector<Action*> actions;
         bool paused;
+        size_t stepCount = 0;  // actions present when the current pass began
     };
     TargetEntry* find(const Node* target);
     const TargetEntry* find(const Node* target) const;
     void removeEntryAt(size_t index);
     void deleteIfEmpty(Node* target);
+    // Stops and releases actions already taken out of their slots.
+    static void stopAndRelease(std::vector<Action*>& actions);
 
     std::vector<TargetEntry> m_targets;
     bool m_updating = false;

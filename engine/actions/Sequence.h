@@ -4,6 +4,8 @@
 // reaches them. An action object belongs to one running place at a time.
 #pragma once
 
+#include <cstddef>
+
 #include <initializer_list>
 #include <vector>
 

@@ -2,6 +2,8 @@
 // Each action is stopped as soon as it ends.
 #pragma once
 
+#include <cstddef>
+
 #include <initializer_list>
 #include <vector>
 

@@ -1,0 +1,40 @@
+#include "engine/actions/Blink.h"
+
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+Blink::Blink(float duration, int times) : ActionInterval(duration), m_times(times) {}
+
+Blink* Blink::create(float duration, int times)
+{
+    if (times <= 0) log("actions", "blink of %d times does not blink", times);
+    auto* a = new Blink(duration, times);
+    a->autorelease();
+    return a;
+}
+
+void Blink::startWithTarget(Node* target)
+{
+    ActionInterval::startWithTarget(target);
+    m_originalVisible = target->isVisible();
+}
+
+void Blink::update(float t)
+{
+    if (!m_target || m_times <= 0) return;
+    float slice = 1.f / static_cast<float>(m_times);
+    float m = std::fmod(t, slice);
+    m_target->setVisible(m > slice / 2.f);
+}
+
+void Blink::stop()
+{
+    if (m_target) m_target->setVisible(m_originalVisible);
+    ActionInterval::stop();
+}
+
+}  // namespace engine

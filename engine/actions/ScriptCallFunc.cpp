@@ -1,0 +1,33 @@
+#include "engine/actions/ScriptCallFunc.h"
+
+#include "engine/base/Log.h"
+#include "engine/script/ScriptEngine.h"
+
+namespace engine {
+
+ScriptCallFunc* ScriptCallFunc::create(int handler)
+{
+    if (!handler) log("actions", "script call-back without a handler: it will do nothing");
+    auto* a = new ScriptCallFunc(handler);
+    a->autorelease();
+    return a;
+}
+
+ScriptCallFunc::~ScriptCallFunc()
+{
+    if (!m_handler) return;
+    if (ScriptEngine* se = ScriptEngineManager::instance().getScriptEngine()) se->removeScriptHandler(m_handler);
+}
+
+void ScriptCallFunc::update(float)
+{
+    if (!m_handler) return;
+    ScriptEngine* se = ScriptEngineManager::instance().getScriptEngine();
+    if (!se) {
+        log("actions", "script call-back %d: no script engine", m_handler);
+        return;
+    }
+    se->executeCallFunc(m_handler, m_target);
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#include "app/Link.h"
+
+#include "app/GlobalObj.h"
+#include "engine/core/Director.h"
+#include "scene/MyGame.h"
+#include "script/LuaEx.h"
+#include "toolkit/AudioManager.h"
+
+namespace {
+
+// Missions that count revives.
+const int kReviveMissions[] = {25, 38, 165};
+
+bool isReviveMission(int id)
+{
+    for (int mission : kReviveMissions)
+        if (mission == id) return true;
+    return false;
+}
+
+}  // namespace
+
+Link* Link::s_Instance = new Link();  // made while the library loads, kept for the process
+
+Link* Link::getInstance() { return s_Instance; }
+
+Link* Link::create() { return new Link(); }
+
+bool Link::getState()
+{
+    engine::Director::getInstance()->resume();
+    return m_State;
+}
+
+void Link::setState(bool state)
+{
+    (void)state;
+    GlobalObj::getInstance()->m_ActorDead = false;
+    // The hero's revived mode and the monsters' deaths come with the hero
+    // and the world manager.
+    const int missions[3] = {
+        LuaEx::getInt("renwu_t", "RenWu_1"),
+        LuaEx::getInt("renwu_t", "RenWu_2"),
+        LuaEx::getInt("renwu_t", "RenWu_3"),
+    };
+    for (int id : missions)
+        if (isReviveMission(id)) GlobalObj::getInstance()->setRenWuJingDu(id);
+}
+
+void Link::setSound(bool on) { AudioManager::getInstance()->setIsAudioOpen(on); }
+
+bool Link::getSound() { return AudioManager::getInstance()->getIsAudioOpen(); }
+
+void Link::boFangYinYue(int which)
+{
+    if (which == 1)
+        AudioManager::getInstance()->playEffectMusic("musice/youxikaishi.mp3");
+    else if (which == 2)
+        AudioManager::getInstance()->playBgMusicLoop("musice/youxifengmian.mp3");
+}
+
+void Link::myAddNode()
+{
+    setState(true);
+    m_Value = 100;
+}
+
+void Link::myAddLayer() {}
+
+void Link::myAddScene() { engine::Director::getInstance()->replaceScene(MyGame::create()); }

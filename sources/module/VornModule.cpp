@@ -1,0 +1,126 @@
+#include "sources/module/VornModule.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+extern "C" {
+#include <lauxlib.h>
+#include <lua.h>
+}
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/script/LuaEngine.h"
+#include "engine/script/LuaStack.h"
+
+namespace {
+
+[[noreturn]] void assertionFailed(const char* expression, int line)
+{
+    std::fprintf(stderr, "%s:%d: getWrapper: Assertion `%s' failed.\n", "jni/../../sources/module/VornModule", line,
+                 expression);
+    std::fflush(stderr);
+    std::abort();
+}
+
+}  // namespace
+
+std::string VornModule::s_Package;
+std::string VornModule::s_Group;
+
+void vorn_buffer_wrapper::drop()
+{
+    std::free(data);
+    data = nullptr;
+    length = 0;
+}
+
+void vorn_buffer_wrapper::addEndSymbol()
+{
+    auto* longer = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(length) + 1));
+    if (!longer) return;
+    if (length > 0) std::memcpy(longer, data, static_cast<size_t>(length));
+    longer[length] = 0;
+    std::free(data);
+    data = longer;
+    ++length;
+}
+
+void VornModule::package(const char* dir) { s_Package = dir ? dir : ""; }
+const std::string& VornModule::getPackage() { return s_Package; }
+void VornModule::group(const char* name) { s_Group = name ? name : ""; }
+const std::string& VornModule::getGroup() { return s_Group; }
+
+std::string VornModule::pathOf(const char* filepath) { return s_Package + "/" + (filepath ? filepath : ""); }
+
+std::string VornModule::chunkName(const char* filepath) { return std::string("VORNLUA [") + filepath + "]"; }
+
+vorn_buffer_wrapper VornModule::getWrapper(const char* filepath)
+{
+    // The module's one assertion; it holds in release builds too.
+    if (!(filepath != NULL && strlen(filepath) > 1)) assertionFailed("filepath != NULL && strlen(filepath) > 1", 57);
+
+    vorn_buffer_wrapper wrapper;
+    std::vector<unsigned char> bytes = engine::FileUtils::instance().getFileData(pathOf(filepath), "rb");
+    if (bytes.empty()) return wrapper;
+    wrapper.data = static_cast<unsigned char*>(std::malloc(bytes.size()));
+    if (!wrapper.data) return wrapper;
+    std::memcpy(wrapper.data, bytes.data(), bytes.size());
+    wrapper.length = static_cast<int>(bytes.size());
+    return wrapper;
+}
+
+void VornModule::runScript(const char* filepath)
+{
+    runScript(filepath, engine::ScriptEngineManager::instance().getScriptEngine());
+}
+
+void VornModule::runScript(const char* filepath, engine::ScriptEngine* scriptEngine)
+{
+    auto* luaEngine = dynamic_cast<engine::LuaEngine*>(scriptEngine);
+    if (!luaEngine) {
+        engine::log("VornModule", "no Lua script engine to run %s", filepath ? filepath : "(null)");
+        return;
+    }
+    vorn_buffer_wrapper buffer = getWrapper(filepath);
+    if (!buffer.data) return;
+
+    lua_State* L = luaEngine->getLuaStack()->getLuaState();
+    std::string name = chunkName(filepath);
+    int status = luaL_loadbuffer(L, reinterpret_cast<const char*>(buffer.data), static_cast<size_t>(buffer.length),
+                                 name.c_str());
+    if (status == 0) {
+        int top = lua_gettop(L);
+        lua_pushcfunction(L, traceback);
+        lua_insert(L, top);
+        status = lua_pcall(L, 0, 0, top);
+        lua_remove(L, top);
+        if (status != 0) lua_gc(L, LUA_GCCOLLECT, 0);
+    }
+    if (status != 0) {
+        const char* message = lua_tostring(L, -1);
+        engine::log("VornModule", "%s failed: %s", name.c_str(), message ? message : "(no message)");
+    }
+    buffer.drop();
+}
+
+int VornModule::traceback(lua_State* L)
+{
+    if (!lua_isstring(L, 1)) return 1;
+    lua_getfield(L, LUA_GLOBALSINDEX, "debug");
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 1);
+        return 1;
+    }
+    lua_getfield(L, -1, "traceback");
+    if (!lua_isfunction(L, -1)) {
+        lua_pop(L, 2);
+        return 1;
+    }
+    lua_pushvalue(L, 1);
+    lua_pushinteger(L, 2);
+    lua_call(L, 2, 1);
+    return 1;
+}

@@ -1,0 +1,36 @@
+// Frame timings and peaks of a run, printed as one JSON line by --stats.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace host {
+
+class FrameStats {
+public:
+    // One frame the director ran, taking `milliseconds` of wall time.
+    void addFrame(double milliseconds);
+    // Frames the loop went through, run by the director or not.
+    void countFrame() { ++m_frames; }
+    void sampleNodeCount(size_t nodes);
+
+    long frames() const { return m_frames; }
+    double meanMs() const;
+    // Nearest-rank 99th percentile.
+    double p99Ms() const;
+    double maxMs() const;
+    size_t peakNodes() const { return m_peakNodes; }
+
+    // {"frames":..,"mean_ms":..,"p99_ms":..,"max_ms":..,"peak_nodes":..,"peak_rss_kb":..}
+    std::string toJson(long peakResidentKb) const;
+    // The process's peak resident set so far, in KiB.
+    static long peakResidentKb();
+
+private:
+    long m_frames = 0;
+    std::vector<double> m_times;
+    size_t m_peakNodes = 0;
+};
+
+}  // namespace host

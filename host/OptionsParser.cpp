@@ -1,0 +1,233 @@
+#include "host/OptionsParser.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+namespace host {
+
+namespace {
+
+constexpr long kMaxFrames = 1000000000L;
+constexpr int kMaxFrameSide = 8192;
+
+bool parseLong(const std::string& text, long& out)
+{
+    if (text.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    long value = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || end == text.c_str() || *end != '\0') return false;
+    out = value;
+    return true;
+}
+
+bool parseDouble(const std::string& text, double& out)
+{
+    if (text.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    double value = std::strtod(text.c_str(), &end);
+    if (errno != 0 || end == text.c_str() || *end != '\0' || !std::isfinite(value)) return false;
+    out = value;
+    return true;
+}
+
+// "FRAME:REST" with FRAME >= 1 and REST non-empty.
+bool parseFramePrefixed(const std::string& text, long& frame, std::string& rest)
+{
+    size_t colon = text.find(':');
+    if (colon == std::string::npos) return false;
+    long value = 0;
+    if (!parseLong(text.substr(0, colon), value) || value < 1 || value > kMaxFrames) return false;
+    rest = text.substr(colon + 1);
+    if (rest.empty()) return false;
+    frame = value;
+    return true;
+}
+
+bool parseFrameSize(const std::string& text, int& width, int& height)
+{
+    size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    long w = 0;
+    long h = 0;
+    if (!parseLong(text.substr(0, x), w) || !parseLong(text.substr(x + 1), h)) return false;
+    if (w < 1 || h < 1 || w > kMaxFrameSide || h > kMaxFrameSide) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+std::string badValue(const std::string& flag, const std::string& value, const std::string& expected)
+{
+    return flag + ": expected " + expected + ", got '" + value + "'";
+}
+
+}  // namespace
+
+OptionsParser::OptionsParser(std::string defaultProject) : m_defaultProject(std::move(defaultProject)) {}
+
+bool OptionsParser::parse(const std::vector<std::string>& args, PlayerOptions& options, std::string& error) const
+{
+    options = PlayerOptions();
+    options.projectDir = m_defaultProject;
+    options.arguments = args;
+
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string flag = args[i];
+        std::string value;
+        bool inlineValue = false;
+        if (flag.rfind("--", 0) == 0) {
+            size_t eq = flag.find('=');
+            if (eq != std::string::npos) {
+                value = flag.substr(eq + 1);
+                flag = flag.substr(0, eq);
+                inlineValue = true;
+            }
+        }
+
+        if (flag == "--help" || flag == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (flag == "--headless" || flag == "--stats") {
+            if (inlineValue) {
+                error = flag + " takes no value";
+                return false;
+            }
+            (flag == "--headless" ? options.headless : options.stats) = true;
+            continue;
+        }
+
+        static const char* const kValueFlags[] = {"--project", "--frames",     "--fixed-dt", "--seed",
+                                                  "--frame",   "--data-dir",   "--screenshot", "--input",
+                                                  "--exec-at"};
+        bool known = false;
+        for (const char* f : kValueFlags) known = known || flag == f;
+        if (!known) {
+            error = "unknown option '" + args[i] + "' (see --help)";
+            return false;
+        }
+        if (!inlineValue) {
+            if (i + 1 >= args.size()) {
+                error = flag + " needs a value";
+                return false;
+            }
+            value = args[++i];
+        }
+
+        if (flag == "--project") {
+            if (value.empty()) {
+                error = badValue(flag, value, "a directory");
+                return false;
+            }
+            options.projectDir = value;
+        } else if (flag == "--frames") {
+            long n = 0;
+            if (!parseLong(value, n) || n < 1 || n > kMaxFrames) {
+                error = badValue(flag, value, "a whole number of frames, at least 1");
+                return false;
+            }
+            options.frames = n;
+        } else if (flag == "--fixed-dt") {
+            double dt = 0.0;
+            if (!parseDouble(value, dt) || dt <= 0.0 || dt > 1.0) {
+                error = badValue(flag, value, "seconds above 0 and at most 1 (such as 0.016667)");
+                return false;
+            }
+            options.fixedDt = dt;
+        } else if (flag == "--seed") {
+            long seed = 0;
+            if (!parseLong(value, seed)) {
+                error = badValue(flag, value, "a whole number");
+                return false;
+            }
+            options.hasSeed = true;
+            options.seed = seed;
+        } else if (flag == "--frame") {
+            if (!parseFrameSize(value, options.frameWidth, options.frameHeight)) {
+                error = badValue(flag, value, "WIDTHxHEIGHT in pixels, each 1 to 8192 (such as 854x480)");
+                return false;
+            }
+        } else if (flag == "--data-dir") {
+            if (value.empty()) {
+                error = badValue(flag, value, "a directory");
+                return false;
+            }
+            options.dataDir = value;
+        } else if (flag == "--screenshot") {
+            ScreenshotRequest shot;
+            if (!parseFramePrefixed(value, shot.frame, shot.path)) {
+                error = badValue(flag, value, "FRAME:PATH with FRAME 1 or more (such as 300:title.png)");
+                return false;
+            }
+            options.screenshots.push_back(shot);
+        } else if (flag == "--input") {
+            if (value.empty()) {
+                error = badValue(flag, value, "a timeline file");
+                return false;
+            }
+            options.inputFile = value;
+        } else if (flag == "--exec-at") {
+            ExecRequest exec;
+            if (!parseFramePrefixed(value, exec.frame, exec.code)) {
+                error = badValue(flag, value, "FRAME:LUA with FRAME 1 or more (such as '120:print(1)')");
+                return false;
+            }
+            options.execs.push_back(exec);
+        }
+    }
+
+    if (options.frames > 0) {
+        for (const ScreenshotRequest& shot : options.screenshots) {
+            if (shot.frame > options.frames) {
+                error = "--screenshot: frame " + std::to_string(shot.frame) + " comes after the last frame (" +
+                        std::to_string(options.frames) + ")";
+                return false;
+            }
+        }
+        for (const ExecRequest& exec : options.execs) {
+            if (exec.frame > options.frames) {
+                error = "--exec-at: frame " + std::to_string(exec.frame) + " comes after the last frame (" +
+                        std::to_string(options.frames) + ")";
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+std::string OptionsParser::usage()
+{
+    return "usage: player [options]\n"
+           "Plays an application package of the game: loads libgame.so, opens an OpenGL ES 2.0\n"
+           "window and drives one frame per vsync, standing in for the phone.\n"
+           "\n"
+           "options:\n"
+           "  --project DIR          application package to run (default: the sample package\n"
+           "                         of the build tree)\n"
+           "  --headless             no window: an EGL surfaceless context, silent audio\n"
+           "  --frames N             quit after N frames\n"
+           "  --fixed-dt SECONDS     step every frame with this dt instead of the measured one\n"
+           "  --seed N               seed the 48-bit random generator (srand48)\n"
+           "  --frame WxH            frame size in pixels (default 854x480)\n"
+           "  --data-dir DIR         where the settings store lives (default:\n"
+           "                         $XDG_DATA_HOME/oldwoman or ~/.local/share/oldwoman)\n"
+           "  --screenshot FRAME:PATH  write frame FRAME as a PNG (may repeat)\n"
+           "  --input FILE           input timeline, one event a line:\n"
+           "                           FRAME tilt X Y | FRAME touch-down X Y | FRAME touch-move X Y\n"
+           "                           FRAME touch-up X Y | FRAME background | FRAME foreground\n"
+           "                           FRAME context-lost      (X Y of touches in frame pixels,\n"
+           "                           of tilt in g; '#' starts a comment)\n"
+           "  --exec-at FRAME:LUA    run a Lua chunk before frame FRAME (may repeat)\n"
+           "  --stats                print one JSON line of frame statistics at exit\n"
+           "  --help                 this text\n"
+           "\n"
+           "Frames count from 1. In the window: the mouse is the finger; arrow keys or WASD tilt\n"
+           "the phone (a game controller's left stick too); B sends the game to the background\n"
+           "and back; L simulates a lost GL context; Esc quits.\n";
+}
+
+}  // namespace host

@@ -1,0 +1,353 @@
+#include "host/Player.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <utility>
+
+#include "engine/base/Log.h"
+#include "engine/core/Application.h"
+#include "engine/core/Director.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/render/GLContext.h"
+#include "engine/scene/Scene.h"
+#include "engine/script/LuaEngine.h"
+#include "engine/script/ScriptEngine.h"
+#include "host/HeadlessGLContext.h"
+#include "host/PlayerArgsTable.h"
+#include "host/ScreenshotWriter.h"
+#include "host/SdlGLContext.h"
+#include "host/WindowInput.h"
+
+namespace host {
+
+namespace {
+
+const char kTag[] = "player";
+const char kWindowTitle[] = "Old Woman";
+// A frame that took longer than this (a debugger stop, a dragged window)
+// is stepped as this much, so the round does not leap.
+constexpr double kMaxDt = 0.25;
+constexpr double kNominalDt = 1.0 / 60.0;
+constexpr int kBackgroundWaitMs = 100;
+
+volatile std::sig_atomic_t g_interrupted = 0;
+void onSignal(int) { g_interrupted = 1; }
+
+double now()
+{
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+bool isDirectory(const std::string& path)
+{
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool isFile(const std::string& path)
+{
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool makeDirectories(const std::string& path)
+{
+    if (path.empty() || isDirectory(path)) return true;
+    std::string parent = engine::FileUtils::directoryOf(path);
+    if (!parent.empty() && parent != path && !makeDirectories(parent)) return false;
+    return mkdir(path.c_str(), 0755) == 0 || isDirectory(path);
+}
+
+std::string absolute(const std::string& path)
+{
+    char* resolved = realpath(path.c_str(), nullptr);
+    if (!resolved) return path;
+    std::string out(resolved);
+    std::free(resolved);
+    return out;
+}
+
+}  // namespace
+
+Player::Player(PlayerOptions options)
+    : m_options(std::move(options)), m_timeline(m_options.frameWidth, m_options.frameHeight)
+{
+}
+
+Player::~Player()
+{
+    m_windowInput.reset();
+    engine::GLContext::setAvailable(false);
+    m_context.reset();
+}
+
+std::string Player::defaultDataDir()
+{
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg == '/') return std::string(xdg) + "/oldwoman";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return std::string(home) + "/.local/share/oldwoman";
+    return "/tmp/oldwoman-" + std::to_string(static_cast<long>(getuid()));
+}
+
+int Player::run()
+{
+    std::string error;
+    if (!prepare(error)) {
+        std::fprintf(stderr, "player: %s\n", error.c_str());
+        return 1;
+    }
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+
+    boot();
+    if (!engine::Director::getInstance()->getOpenGLView()) {
+        std::fprintf(stderr, "player: %s did not start the game (its native init set up no GL view)\n",
+                     m_library.path().c_str());
+        return 1;
+    }
+    runFrames();
+
+    if (m_options.stats) std::printf("%s\n", m_stats.toJson(FrameStats::peakResidentKb()).c_str());
+    std::fflush(stdout);
+    engine::SettingsStore::instance().flush();
+    if (m_fatal) return 1;
+    return m_failed ? 1 : 0;
+}
+
+bool Player::prepare(std::string& error)
+{
+    if (!isDirectory(m_options.projectDir)) {
+        error = "no application package at '" + m_options.projectDir + "' (not a directory)";
+        return false;
+    }
+    m_projectDir = absolute(m_options.projectDir);
+    if (!isFile(m_projectDir + "/scripts/main.lua")) {
+        error = "no application package at '" + m_projectDir + "' (scripts/main.lua is missing)";
+        return false;
+    }
+    if (!m_options.inputFile.empty() && !m_timeline.load(m_options.inputFile, error)) return false;
+    if (!prepareDataDir(error)) return false;
+
+    if (m_options.hasSeed) {
+        srand48(m_options.seed);
+    } else {
+        srand48(static_cast<long>(std::time(nullptr)) ^ static_cast<long>(getpid()));
+    }
+    if (m_options.headless) engine::AudioEngine::instance().setForceSilent(true);
+    engine::FileUtils::instance().setResourceRoot(m_projectDir);
+
+    if (!createContext(error)) return false;
+    return m_library.load(error);
+}
+
+bool Player::prepareDataDir(std::string& error)
+{
+    m_dataDir = m_options.dataDir.empty() ? defaultDataDir() : m_options.dataDir;
+    if (!makeDirectories(m_dataDir)) {
+        error = "cannot create the data directory '" + m_dataDir + "'";
+        return false;
+    }
+    m_dataDir = absolute(m_dataDir);
+    engine::FileUtils::instance().setWritablePath(m_dataDir + "/");
+    std::string store = m_dataDir + "/settings.sqlite";
+    if (!engine::SettingsStore::instance().open(store)) {
+        error = "cannot open the settings store '" + store + "'";
+        return false;
+    }
+    return true;
+}
+
+bool Player::createContext(std::string& error)
+{
+    if (m_options.headless) {
+        m_context = std::make_unique<HeadlessGLContext>(m_options.frameWidth, m_options.frameHeight);
+    } else {
+        auto window = std::make_unique<SdlGLContext>(m_options.frameWidth, m_options.frameHeight, kWindowTitle);
+        m_window = window.get();
+        m_context = std::move(window);
+    }
+    if (!m_context->create(error)) return false;
+    engine::GLContext::setAvailable(true);
+    if (m_window) m_windowInput = std::make_unique<WindowInput>(*m_window, m_tilt, *this);
+    return true;
+}
+
+void Player::boot()
+{
+    // The scripts read the player's arguments from the first line of main.lua on.
+    engine::LuaEngine* lua = engine::LuaEngine::getInstance();
+    PlayerArgsTable::install(lua->getLuaState(), m_options, m_projectDir, m_dataDir);
+    m_library.onLoad();
+    m_library.nativeInit(m_options.frameWidth, m_options.frameHeight);
+}
+
+void Player::runFrames()
+{
+    for (long frame = 1; !m_quit && !g_interrupted && !m_fatal; ++frame) {
+        if (m_options.frames > 0 && frame > m_options.frames) break;
+        double start = now();
+        double dt = nextDt(start);
+
+        if (m_windowInput) m_windowInput->poll();
+        applyTimeline(frame);
+        runExecs(frame);
+        m_stats.countFrame();
+        if (m_quit || m_fatal) break;
+        if (m_background) {
+            // Like the phone, no frames are drawn while the game is away.
+            if (m_windowInput && m_options.frames == 0) m_windowInput->waitForEvent(kBackgroundWaitMs);
+            continue;
+        }
+
+        deliverTilt(static_cast<float>(dt));
+        m_context->bindFramebuffer();
+        engine::Director::getInstance()->mainLoop(static_cast<float>(dt));
+        takeScreenshots(frame);
+        m_context->present();
+
+        m_stats.addFrame((now() - start) * 1000.0);
+        if (m_options.stats) {
+            engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+            if (scene) m_stats.sampleNodeCount(scene->countNodes());
+        }
+    }
+}
+
+double Player::nextDt(double start)
+{
+    double dt = kNominalDt;
+    if (m_options.fixedDt > 0.0) {
+        dt = m_options.fixedDt;
+    } else if (m_lastFrameStart >= 0.0) {
+        dt = start - m_lastFrameStart;
+        if (dt > kMaxDt) dt = kMaxDt;
+    }
+    m_lastFrameStart = start;
+    return dt;
+}
+
+void Player::deliverTilt(float dt)
+{
+    m_tilt.step(dt);
+    m_gameClock += dt;
+    engine::Acceleration reading;
+    reading.x = m_tilt.x();
+    reading.y = m_tilt.y();
+    double flat = 1.0 - reading.x * reading.x - reading.y * reading.y;
+    // Face up, gravity pulls along -z.
+    reading.z = flat > 0.0 ? -std::sqrt(flat) : 0.0;
+    reading.timestamp = m_gameClock;
+    engine::Director::getInstance()->deliverAcceleration(reading);
+}
+
+void Player::applyTimeline(long frame)
+{
+    for (const InputEvent& event : m_timeline.eventsAt(frame)) {
+        switch (event.kind) {
+        case InputKind::Tilt:
+            m_tilt.setDirect(event.x, event.y);
+            break;
+        case InputKind::TouchDown:
+            touchDown(event.x, event.y);
+            break;
+        case InputKind::TouchMove:
+            touchMove(event.x, event.y);
+            break;
+        case InputKind::TouchUp:
+            touchUp(event.x, event.y);
+            break;
+        case InputKind::Background:
+            enterBackground();
+            break;
+        case InputKind::Foreground:
+            enterForeground();
+            break;
+        case InputKind::ContextLost:
+            loseGLContext();
+            break;
+        }
+    }
+}
+
+void Player::runExecs(long frame)
+{
+    for (const ExecRequest& exec : m_options.execs) {
+        if (exec.frame != frame) continue;
+        engine::ScriptEngine* script = engine::ScriptEngineManager::instance().getScriptEngine();
+        if (!script) {
+            engine::log(kTag, "--exec-at %ld: no script engine is running", frame);
+            continue;
+        }
+        script->executeString(exec.code.c_str());
+    }
+}
+
+void Player::takeScreenshots(long frame)
+{
+    for (const ScreenshotRequest& shot : m_options.screenshots) {
+        if (shot.frame != frame) continue;
+        std::string error;
+        if (!ScreenshotWriter::write(shot.path, m_context->width(), m_context->height(), error)) {
+            std::fprintf(stderr, "player: %s\n", error.c_str());
+            m_failed = true;
+        }
+    }
+}
+
+void Player::touch(int phase, float x, float y)
+{
+    std::vector<int> ids{0};
+    std::vector<float> xs{x};
+    std::vector<float> ys{y};
+    engine::Director* director = engine::Director::getInstance();
+    if (phase == 0) director->handleTouchesBegin(ids, xs, ys);
+    if (phase == 1) director->handleTouchesMove(ids, xs, ys);
+    if (phase == 2) director->handleTouchesEnd(ids, xs, ys);
+}
+
+void Player::touchDown(float x, float y) { touch(0, x, y); }
+void Player::touchMove(float x, float y) { touch(1, x, y); }
+void Player::touchUp(float x, float y) { touch(2, x, y); }
+
+void Player::enterBackground()
+{
+    if (m_background) return;
+    m_background = true;
+    if (engine::Application* app = engine::Application::getInstance()) app->applicationDidEnterBackground();
+}
+
+void Player::enterForeground()
+{
+    if (!m_background) return;
+    m_background = false;
+    m_lastFrameStart = -1.0;  // the time away is no frame's dt
+    if (engine::Application* app = engine::Application::getInstance()) app->applicationWillEnterForeground();
+}
+
+void Player::loseGLContext()
+{
+    engine::log(kTag, "losing the GL context");
+    engine::GLContext::setAvailable(false);
+    m_context->destroy();
+    std::string error;
+    if (!m_context->create(error)) {
+        std::fprintf(stderr, "player: the GL context could not be made again: %s\n", error.c_str());
+        m_fatal = true;
+        return;
+    }
+    engine::GLContext::setAvailable(true);
+    m_library.nativeInit(m_options.frameWidth, m_options.frameHeight);
+}
+
+}  // namespace host

@@ -1,0 +1,76 @@
+// One run of the player: prepares the platform (data directory, seed,
+// audio, GL context), boots libgame.so as the phone would, then drives one
+// director frame per loop with input, scripted events and screenshots.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "host/FrameStats.h"
+#include "host/GameLibrary.h"
+#include "host/InputSink.h"
+#include "host/InputTimeline.h"
+#include "host/PlayerGLContext.h"
+#include "host/PlayerOptions.h"
+#include "host/TiltModel.h"
+
+namespace host {
+
+class SdlGLContext;
+class WindowInput;
+
+class Player : public InputSink {
+public:
+    explicit Player(PlayerOptions options);
+    ~Player() override;
+
+    // The process exit code: 0 after a normal run; otherwise one line on
+    // stderr says what failed.
+    int run();
+
+    // The per-user data directory: $XDG_DATA_HOME/oldwoman, else
+    // $HOME/.local/share/oldwoman.
+    static std::string defaultDataDir();
+
+    // InputSink
+    void touchDown(float x, float y) override;
+    void touchMove(float x, float y) override;
+    void touchUp(float x, float y) override;
+    void enterBackground() override;
+    void enterForeground() override;
+    void loseGLContext() override;
+    void quit() override { m_quit = true; }
+
+private:
+    bool prepare(std::string& error);
+    bool prepareDataDir(std::string& error);
+    bool createContext(std::string& error);
+    void boot();
+    void runFrames();
+    void applyTimeline(long frame);
+    void runExecs(long frame);
+    void takeScreenshots(long frame);
+    double nextDt(double now);
+    void deliverTilt(float dt);
+    void touch(int phase, float x, float y);
+
+    PlayerOptions m_options;
+    std::string m_projectDir;
+    std::string m_dataDir;
+    InputTimeline m_timeline;
+    TiltModel m_tilt;
+    FrameStats m_stats;
+    GameLibrary m_library;
+    std::unique_ptr<PlayerGLContext> m_context;
+    SdlGLContext* m_window = nullptr;  // m_context when windowed
+    std::unique_ptr<WindowInput> m_windowInput;
+
+    bool m_quit = false;
+    bool m_background = false;
+    bool m_failed = false;       // something asked for was not done (a screenshot)
+    bool m_fatal = false;        // the GL context could not be made again
+    double m_lastFrameStart = -1.0;
+    double m_gameClock = 0.0;
+};
+
+}  // namespace host

@@ -1,0 +1,38 @@
+// Everything the player was asked to do, as parsed from its command line.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace host {
+
+// Frames are counted from 1: frame 1 is the first director main loop.
+struct ScreenshotRequest {
+    long frame = 0;
+    std::string path;
+};
+
+struct ExecRequest {
+    long frame = 0;
+    std::string code;
+};
+
+struct PlayerOptions {
+    std::string projectDir;     // the application package
+    bool headless = false;
+    long frames = 0;            // 0: run until the window closes (or SIGINT)
+    double fixedDt = 0.0;       // 0: measured dt
+    bool hasSeed = false;
+    long seed = 0;
+    int frameWidth = 854;
+    int frameHeight = 480;
+    std::string dataDir;        // empty: the per-user default
+    std::vector<ScreenshotRequest> screenshots;
+    std::string inputFile;      // empty: no timeline
+    std::vector<ExecRequest> execs;
+    bool stats = false;
+    bool help = false;
+    std::vector<std::string> arguments;  // as given, without the program name
+};
+
+}  // namespace host

@@ -1,0 +1,137 @@
+#include "host/WindowInput.h"
+
+#include <SDL2/SDL.h>
+
+namespace host {
+
+WindowInput::WindowInput(SdlGLContext& window, TiltModel& tilt, InputSink& sink)
+    : m_window(window), m_tilt(tilt), m_sink(sink)
+{
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+        for (int i = 0; i < SDL_NumJoysticks(); ++i) openController(i);
+    }
+}
+
+WindowInput::~WindowInput()
+{
+    if (m_controller) SDL_GameControllerClose(m_controller);
+}
+
+void WindowInput::openController(int deviceIndex)
+{
+    if (m_controller || !SDL_IsGameController(deviceIndex)) return;
+    m_controller = SDL_GameControllerOpen(deviceIndex);
+}
+
+void WindowInput::poll()
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(&event);
+    updateKeys();
+    if (m_controller) {
+        float x = SDL_GameControllerGetAxis(m_controller, SDL_CONTROLLER_AXIS_LEFTX) / 32767.f;
+        float y = -SDL_GameControllerGetAxis(m_controller, SDL_CONTROLLER_AXIS_LEFTY) / 32767.f;
+        m_tilt.setStick(x, y);
+    }
+}
+
+void WindowInput::waitForEvent(int timeoutMs)
+{
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, timeoutMs)) handle(&event);
+    poll();
+}
+
+void WindowInput::updateKeys()
+{
+    const Uint8* keys = SDL_GetKeyboardState(nullptr);
+    m_tilt.setKeys(keys[SDL_SCANCODE_LEFT] || keys[SDL_SCANCODE_A], keys[SDL_SCANCODE_RIGHT] || keys[SDL_SCANCODE_D],
+                   keys[SDL_SCANCODE_DOWN] || keys[SDL_SCANCODE_S], keys[SDL_SCANCODE_UP] || keys[SDL_SCANCODE_W]);
+}
+
+void WindowInput::handle(const void* raw)
+{
+    const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
+    float x = 0.f;
+    float y = 0.f;
+    switch (event.type) {
+    case SDL_QUIT:
+        m_sink.quit();
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT && !m_fingerDown) {
+            m_window.windowToFrame(event.button.x, event.button.y, x, y);
+            m_fingerDown = true;
+            m_sink.touchDown(x, y);
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (m_fingerDown) {
+            m_window.windowToFrame(event.motion.x, event.motion.y, x, y);
+            m_sink.touchMove(x, y);
+        }
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT && m_fingerDown) {
+            m_window.windowToFrame(event.button.x, event.button.y, x, y);
+            m_fingerDown = false;
+            m_sink.touchUp(x, y);
+        }
+        break;
+    case SDL_KEYDOWN:
+        if (event.key.repeat) break;
+        if (event.key.keysym.sym == SDLK_ESCAPE) {
+            m_sink.quit();
+        } else if (event.key.keysym.sym == SDLK_b) {
+            m_backgroundByKey = !m_backgroundByKey;
+            if (m_backgroundByKey) {
+                m_sink.enterBackground();
+            } else {
+                m_sink.enterForeground();
+            }
+        } else if (event.key.keysym.sym == SDLK_l) {
+            m_sink.loseGLContext();
+        }
+        break;
+    case SDL_CONTROLLERDEVICEADDED:
+        openController(event.cdevice.which);
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        if (m_controller &&
+            SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(m_controller)) == event.cdevice.which) {
+            SDL_GameControllerClose(m_controller);
+            m_controller = nullptr;
+            m_tilt.setStick(0.f, 0.f);
+        }
+        break;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (!m_backgroundByWindow && !m_backgroundByKey) {
+                m_backgroundByWindow = true;
+                // A finger cannot stay on a screen that went away.
+                if (m_fingerDown) {
+                    m_fingerDown = false;
+                    m_sink.touchUp(0.f, 0.f);
+                }
+                m_sink.enterBackground();
+            }
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (m_backgroundByWindow) {
+                m_backgroundByWindow = false;
+                m_sink.enterForeground();
+            }
+            break;
+        default:
+            break;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace host

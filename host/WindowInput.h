@@ -1,0 +1,40 @@
+// Turns the window's SDL events into game input: the left mouse button is
+// the finger, arrow keys / WASD and a controller's left stick tilt the
+// phone, minimising or losing focus (or B) goes to the background and back,
+// L loses the GL context, Esc or closing the window quits.
+#pragma once
+
+#include "host/InputSink.h"
+#include "host/SdlGLContext.h"
+#include "host/TiltModel.h"
+
+typedef struct _SDL_GameController SDL_GameController;
+
+namespace host {
+
+class WindowInput {
+public:
+    WindowInput(SdlGLContext& window, TiltModel& tilt, InputSink& sink);
+    ~WindowInput();
+
+    // Handles every pending event.
+    void poll();
+    // In the background nothing runs: waits for the next event (at most
+    // timeoutMs) instead of spinning.
+    void waitForEvent(int timeoutMs);
+
+private:
+    void handle(const void* event);  // const SDL_Event*
+    void updateKeys();
+    void openController(int deviceIndex);
+
+    SdlGLContext& m_window;
+    TiltModel& m_tilt;
+    InputSink& m_sink;
+    SDL_GameController* m_controller = nullptr;
+    bool m_fingerDown = false;
+    bool m_backgroundByWindow = false;
+    bool m_backgroundByKey = false;
+};
+
+}  // namespace host

@@ -2,6 +2,7 @@
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
+#include "engine/render/ParticleSystemQuad.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/platform/FileUtils.h"
@@ -81,4 +82,9 @@ void ResourcesManager::releaseTexture2D(engine::Texture2D* texture)
 engine::Texture2D* ResourcesManager::loadTexture2D(const std::string& dir, const std::string& name)
 {
     return engine::TextureCache::getInstance()->addImage(filePath(dir, name, ".png"));
+}
+
+engine::ParticleSystemQuad* ResourcesManager::loadParticleSystemQuad(const std::string& dir, const std::string& name)
+{
+    return engine::ParticleSystemQuad::create(filePath(dir, name, ".plist"));
 }

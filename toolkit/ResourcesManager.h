@@ -8,6 +8,7 @@
 
 namespace engine {
 class Dictionary;
+class ParticleSystemQuad;
 class Texture2D;
 }
 class HxSpriteX;
@@ -38,6 +39,9 @@ public:
     void releaseTexture2D(engine::Texture2D* texture);
     // dir/name.png from the texture cache (loaded on first use).
     engine::Texture2D* loadTexture2D(const std::string& dir, const std::string& name);
+    // A new autoreleased particle system from dir/name.plist; null (logged)
+    // when the list cannot be read.
+    engine::ParticleSystemQuad* loadParticleSystemQuad(const std::string& dir, const std::string& name);
 
 private:
     ResourcesManager();

@@ -27,6 +27,10 @@ public:
     // `projection` is the matrix they are drawn with. No-op headless.
     static void addQuad(const Quad& quad, Texture2D* texture, ShaderProgram* program, const BlendFunc& blend,
                         const Mat4& projection);
+    // The same without a copy: room for one quad the caller fills in at
+    // once (before any other batcher call). Null headless.
+    static Quad* reserveQuad(Texture2D* texture, ShaderProgram* program, const BlendFunc& blend,
+                             const Mat4& projection);
     // Draws and empties the queue; nothing happens when it is empty.
     static void flush();
     // Quads waiting for the next flush.

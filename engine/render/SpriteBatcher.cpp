@@ -1,0 +1,105 @@
+#include "engine/render/SpriteBatcher.h"
+
+#include <GLES2/gl2.h>
+
+#include <cstddef>
+#include <cstring>
+#include <vector>
+
+#include "engine/render/GLContext.h"
+#include "engine/render/GLStateCache.h"
+#include "engine/render/ShaderProgram.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+namespace {
+struct Batch {
+    std::vector<Quad> quads;
+    std::vector<GLushort> indices;
+    unsigned count = 0;
+    Texture2D* texture = nullptr;
+    ShaderProgram* program = nullptr;
+    BlendFunc blend;
+    Mat4 projection;
+
+    Batch()
+    {
+        quads.resize(SpriteBatcher::kMaxQuads);
+        indices.resize(static_cast<size_t>(SpriteBatcher::kMaxQuads) * 6);
+        for (unsigned i = 0; i < SpriteBatcher::kMaxQuads; ++i) {
+            GLushort base = static_cast<GLushort>(i * 4);
+            GLushort* idx = &indices[static_cast<size_t>(i) * 6];
+            // bl, br, tl then tr, tl, br
+            idx[0] = base;
+            idx[1] = static_cast<GLushort>(base + 1);
+            idx[2] = static_cast<GLushort>(base + 2);
+            idx[3] = static_cast<GLushort>(base + 3);
+            idx[4] = static_cast<GLushort>(base + 2);
+            idx[5] = static_cast<GLushort>(base + 1);
+        }
+    }
+};
+
+Batch& batch()
+{
+    static Batch b;
+    return b;
+}
+}  // namespace
+
+Quad* SpriteBatcher::reserveQuad(Texture2D* texture, ShaderProgram* program, const BlendFunc& blend,
+                                 const Mat4& projection)
+{
+    if (!GLContext::isAvailable()) return nullptr;
+    Batch& b = batch();
+    if (b.count > 0 && (b.count >= kMaxQuads || b.texture != texture || b.program != program || !(b.blend == blend) ||
+                        std::memcmp(b.projection.m, projection.m, sizeof projection.m) != 0))
+        flush();
+    if (b.count == 0) {
+        b.texture = texture;
+        b.program = program;
+        b.blend = blend;
+        b.projection = projection;
+    }
+    return &b.quads[b.count++];
+}
+
+void SpriteBatcher::addQuad(const Quad& quad, Texture2D* texture, ShaderProgram* program, const BlendFunc& blend,
+                            const Mat4& projection)
+{
+    if (Quad* q = reserveQuad(texture, program, blend, projection)) *q = quad;
+}
+
+void SpriteBatcher::flush()
+{
+    Batch& b = batch();
+    if (b.count == 0) return;
+    const unsigned n = b.count;
+    // Emptied first: the calls below may flush again (use(), uploads).
+    b.count = 0;
+    if (!GLContext::isAvailable() || !b.program) return;
+
+    b.program->use();
+    b.program->setUniformMVP(b.projection);
+    GLStateCache::bindTexture2D(b.texture ? b.texture->getName() : 0);
+    GLStateCache::blendFunc(b.blend);
+    GLStateCache::enableVertexAttribs(GLStateCache::kFlagPosColorTex);
+    // Client-side arrays: no buffer object may be bound.
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    const char* base = reinterpret_cast<const char*>(b.quads.data());
+    const GLsizei stride = sizeof(QuadVertex);
+    glVertexAttribPointer(GLStateCache::kAttribPosition, 3, GL_FLOAT, GL_FALSE, stride, base + offsetof(QuadVertex, x));
+    glVertexAttribPointer(GLStateCache::kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          base + offsetof(QuadVertex, color));
+    glVertexAttribPointer(GLStateCache::kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(QuadVertex, u));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(n * 6), GL_UNSIGNED_SHORT, b.indices.data());
+    GLStateCache::addDrawCalls(1);
+}
+
+unsigned SpriteBatcher::pendingQuads() { return batch().count; }
+
+void SpriteBatcher::discard() { batch().count = 0; }
+
+}  // namespace engine

@@ -1,0 +1,157 @@
+#include "engine/render/Texture2D.h"
+
+#include <GLES2/gl2.h>
+
+#include "engine/base/Log.h"
+#include "engine/render/GLContext.h"
+#include "engine/render/GLStateCache.h"
+#include "engine/render/Image.h"
+#include "engine/render/SpriteBatcher.h"
+
+namespace engine {
+
+namespace {
+const char* kTag = "Texture2D";
+}
+
+Texture2D* Texture2D::create()
+{
+    auto* t = new Texture2D();
+    t->autorelease();
+    return t;
+}
+
+Texture2D::~Texture2D() { releaseGLTexture(); }
+
+bool Texture2D::initWithImage(Image* image)
+{
+    if (!image || image->empty()) {
+        log(kTag, "no image to make a texture from");
+        return false;
+    }
+    return initWithData(image->getData(), image->getWidth(), image->getHeight());
+}
+
+bool Texture2D::initWithData(const unsigned char* rgba, int pixelsWide, int pixelsHigh)
+{
+    if (!rgba || pixelsWide <= 0 || pixelsHigh <= 0) {
+        log(kTag, "texture of size %dx%d rejected", pixelsWide, pixelsHigh);
+        return false;
+    }
+    releaseGLTexture();
+    m_pixelsWide = pixelsWide;
+    m_pixelsHigh = pixelsHigh;
+    m_premultiplied = true;
+    m_pixels.assign(rgba, rgba + static_cast<size_t>(pixelsWide) * static_cast<size_t>(pixelsHigh) * 4);
+    if (GLContext::isAvailable()) upload(m_pixels.data());
+    return true;
+}
+
+void Texture2D::setSourcePath(const std::string& fullPath)
+{
+    m_sourcePath = fullPath;
+    // The file can be read again; no need to hold the pixels once on the GPU.
+    if (!m_sourcePath.empty() && m_name) std::vector<unsigned char>().swap(m_pixels);
+}
+
+bool Texture2D::upload(const unsigned char* rgba)
+{
+    if (!GLContext::isAvailable() || !rgba) return false;
+    SpriteBatcher::flush();
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    if (!name) {
+        log(kTag, "glGenTextures failed");
+        return false;
+    }
+    m_name = name;
+    GLStateCache::bindTexture2D(m_name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_pixelsWide, m_pixelsHigh, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    applyParameters();
+    if (!m_sourcePath.empty()) std::vector<unsigned char>().swap(m_pixels);
+    return true;
+}
+
+void Texture2D::applyParameters()
+{
+    if (!m_name || !GLContext::isAvailable()) return;
+    SpriteBatcher::flush();
+    GLStateCache::bindTexture2D(m_name);
+    GLint filter = m_linear ? GL_LINEAR : GL_NEAREST;
+    GLint wrap = m_repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+unsigned Texture2D::getName()
+{
+    if (!m_name && GLContext::isAvailable() && m_pixelsWide > 0) {
+        if (!m_pixels.empty())
+            upload(m_pixels.data());
+        else
+            reload();
+    }
+    return m_name;
+}
+
+void Texture2D::bind() { GLStateCache::bindTexture2D(getName()); }
+
+void Texture2D::setFilter(bool linear)
+{
+    if (m_linear == linear) return;
+    m_linear = linear;
+    applyParameters();
+}
+
+void Texture2D::setRepeat(bool repeat)
+{
+    if (m_repeat == repeat) return;
+    m_repeat = repeat;
+    applyParameters();
+}
+
+bool Texture2D::loadPixelsFromSource(std::vector<unsigned char>& out)
+{
+    if (!m_pixels.empty()) {
+        out = m_pixels;
+        return true;
+    }
+    if (m_sourcePath.empty()) return false;
+    Image* image = Image::create();
+    if (!image->initWithImageFile(m_sourcePath)) return false;
+    if (image->getWidth() != m_pixelsWide || image->getHeight() != m_pixelsHigh)
+        log(kTag, "\"%s\" changed size on reload (%dx%d, was %dx%d)", m_sourcePath.c_str(), image->getWidth(),
+            image->getHeight(), m_pixelsWide, m_pixelsHigh);
+    m_pixelsWide = image->getWidth();
+    m_pixelsHigh = image->getHeight();
+    out = image->pixels();
+    return true;
+}
+
+bool Texture2D::reload()
+{
+    // The old name belonged to the lost context.
+    m_name = 0;
+    if (!GLContext::isAvailable()) return !m_pixels.empty() || !m_sourcePath.empty();
+    std::vector<unsigned char> pixels;
+    if (!loadPixelsFromSource(pixels)) {
+        log(kTag, "cannot reload texture%s%s", m_sourcePath.empty() ? "" : " from ", m_sourcePath.c_str());
+        return false;
+    }
+    if (m_pixels.empty() && m_sourcePath.empty()) m_pixels = pixels;
+    return upload(pixels.data());
+}
+
+void Texture2D::releaseGLTexture()
+{
+    if (m_name && GLContext::isAvailable()) {
+        SpriteBatcher::flush();
+        GLStateCache::deleteTexture(m_name);
+    }
+    m_name = 0;
+}
+
+}  // namespace engine

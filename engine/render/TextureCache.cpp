@@ -1,0 +1,130 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+namespace {
+const char* kTag = "TextureCache";
+TextureCache* g_cache = nullptr;
+}  // namespace
+
+TextureCache* TextureCache::getInstance()
+{
+    if (!g_cache) g_cache = new TextureCache();
+    return g_cache;
+}
+
+void TextureCache::destroyInstance()
+{
+    delete g_cache;
+    g_cache = nullptr;
+}
+
+TextureCache::~TextureCache() { removeAllTextures(); }
+
+Texture2D* TextureCache::addImage(const std::string& path)
+{
+    if (path.empty()) {
+        log(kTag, "empty picture path");
+        return nullptr;
+    }
+    std::string fullPath = FileUtils::instance().fullPathForFilename(path);
+    auto it = m_textures.find(fullPath);
+    if (it != m_textures.end()) return it->second;
+
+    Image* image = Image::create();
+    if (!image->initWithImageFile(fullPath)) {
+        log(kTag, "cannot load picture \"%s\"", path.c_str());
+        return nullptr;
+    }
+    Texture2D* texture = Texture2D::create();
+    if (!texture->initWithImage(image)) return nullptr;
+    texture->setSourcePath(fullPath);
+    texture->retain();
+    m_textures.emplace(fullPath, texture);
+    return texture;
+}
+
+Texture2D* TextureCache::addImage(Image* image, const std::string& key)
+{
+    auto it = m_textures.find(key);
+    if (it != m_textures.end()) return it->second;
+    if (!image || image->empty()) {
+        log(kTag, "no image for key \"%s\"", key.c_str());
+        return nullptr;
+    }
+    Texture2D* texture = Texture2D::create();
+    if (!texture->initWithImage(image)) return nullptr;
+    texture->retain();
+    m_textures.emplace(key, texture);
+    return texture;
+}
+
+Texture2D* TextureCache::textureForKey(const std::string& key) const
+{
+    auto it = m_textures.find(key);
+    if (it != m_textures.end()) return it->second;
+    if (key.empty()) return nullptr;
+    it = m_textures.find(FileUtils::instance().fullPathForFilename(key));
+    return it != m_textures.end() ? it->second : nullptr;
+}
+
+std::string TextureCache::keyForTexture(const Texture2D* texture) const
+{
+    for (const auto& entry : m_textures)
+        if (entry.second == texture) return entry.first;
+    return std::string();
+}
+
+void TextureCache::removeTexture(Texture2D* texture)
+{
+    if (!texture) return;
+    for (auto it = m_textures.begin(); it != m_textures.end();) {
+        if (it->second == texture) {
+            it->second->release();
+            it = m_textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextureCache::removeTextureForKey(const std::string& key)
+{
+    auto it = m_textures.find(key);
+    if (it == m_textures.end() && !key.empty()) it = m_textures.find(FileUtils::instance().fullPathForFilename(key));
+    if (it == m_textures.end()) return;
+    it->second->release();
+    m_textures.erase(it);
+}
+
+void TextureCache::removeAllTextures()
+{
+    std::map<std::string, Texture2D*> textures;
+    textures.swap(m_textures);
+    for (auto& entry : textures) entry.second->release();
+}
+
+void TextureCache::removeUnusedTextures()
+{
+    for (auto it = m_textures.begin(); it != m_textures.end();) {
+        if (it->second->getReferenceCount() == 1) {
+            it->second->release();
+            it = m_textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextureCache::reloadAllTextures()
+{
+    for (auto& entry : m_textures)
+        if (!entry.second->reload()) log(kTag, "texture \"%s\" not reloaded", entry.first.c_str());
+}
+
+}  // namespace engine

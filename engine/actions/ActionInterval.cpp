@@ -28,7 +28,10 @@ bool ActionInterval::advance(float dt)
     m_firstTick = false;
     if (dt > 0.f) m_elapsed += dt;
     bool done = m_elapsed + kEndTolerance >= m_duration;
-    m_leftover = done ? static_cast<float>(std::max(0.0, m_elapsed - m_duration)) : 0.f;
+    // An overshoot within the tolerance is rounding noise: handing it on
+    // would start the next action a hair past its start state.
+    double over = m_elapsed - m_duration;
+    m_leftover = done && over > kEndTolerance ? static_cast<float>(over) : 0.f;
     return done;
 }
 

@@ -27,8 +27,11 @@ void Blink::update(float t)
 {
     if (!m_target || m_times <= 0) return;
     float slice = 1.f / static_cast<float>(m_times);
+    // Hidden in the first half of each blink, shown from its middle on, so
+    // a forever-blink at a frame-aligned period is hidden and shown for the
+    // same number of frames.
     float m = std::fmod(t, slice);
-    m_target->setVisible(m > slice / 2.f);
+    m_target->setVisible(m >= slice / 2.f);
 }
 
 void Blink::stop()

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstring>
 
+#include "app/host/PlayerBridge.h"
 #include "engine/platform/FileUtils.h"
 
 #ifndef PLAYER_BUILD_DIR
@@ -17,11 +18,11 @@ namespace host {
 
 namespace {
 
-// The renderer class of the application's Java package.
+// The native-init entry of the renderer class of the application's Java package.
 const char kNativeInitSymbol[] = GAME_NATIVE_INIT_SYMBOL;
 
-// A Java VM that has no Java: every request fails the way a VM refuses a
-// thread it does not know, so the library can keep the pointer safely.
+// A Java VM without Java: every request fails the way a VM refuses a
+// thread it does not know, so the library may keep and ask it safely.
 jint JNICALL refuse(JavaVM*) { return JNI_ERR; }
 jint JNICALL refuseAttach(JavaVM*, void** env, void*)
 {
@@ -58,13 +59,13 @@ std::string executableDirectory()
     return engine::FileUtils::directoryOf(buffer);
 }
 
-}  // namespace
-
-GameLibrary::~GameLibrary()
+template <typename F>
+void assign(F& slot, void* address)
 {
-    // The library's singletons live until the process ends, as on the phone;
-    // unloading it under them would only invite trouble at exit.
+    slot = reinterpret_cast<F>(address);
 }
+
+}  // namespace
 
 std::vector<std::string> GameLibrary::candidatePaths()
 {
@@ -76,19 +77,21 @@ std::vector<std::string> GameLibrary::candidatePaths()
         if (!parent.empty()) paths.push_back(parent + "/libgame.so");
     }
     std::string build = PLAYER_BUILD_DIR;
-    if (!build.empty()) paths.push_back(build + "/libgame.so");
+    if (!build.empty() && build + "/libgame.so" != (paths.empty() ? "" : paths.back())) {
+        paths.push_back(build + "/libgame.so");
+    }
     return paths;
 }
 
 bool GameLibrary::load(std::string& error)
 {
-    std::vector<std::string> paths = candidatePaths();
     std::string tried;
-    for (const std::string& candidate : paths) {
+    for (const std::string& candidate : candidatePaths()) {
         if (access(candidate.c_str(), R_OK) != 0) {
             tried += (tried.empty() ? "" : ", ") + candidate;
             continue;
         }
+        // Local: the library's engine stays its own, as in its own process.
         m_handle = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!m_handle) {
             const char* why = dlerror();
@@ -102,27 +105,86 @@ bool GameLibrary::load(std::string& error)
         error = "libgame.so not found (looked for " + tried + ")";
         return false;
     }
-    m_onLoad = dlsym(m_handle, "JNI_OnLoad");
-    m_nativeInit = dlsym(m_handle, kNativeInitSymbol);
-    if (!m_onLoad || !m_nativeInit) {
-        error = m_path + " lacks " + (m_onLoad ? std::string(kNativeInitSymbol) : std::string("JNI_OnLoad"));
+    return resolve(error);
+}
+
+void* GameLibrary::symbol(const char* name, std::string& missing)
+{
+    void* address = dlsym(m_handle, name);
+    if (!address) missing += (missing.empty() ? "" : ", ") + std::string(name);
+    return address;
+}
+
+bool GameLibrary::resolve(std::string& error)
+{
+    std::string missing;
+    Entries& e = m_entries;
+    assign(e.onLoad, symbol("JNI_OnLoad", missing));
+    assign(e.nativeInit, symbol(kNativeInitSymbol, missing));
+    assign(e.version, symbol("game_bridge_version", missing));
+    assign(e.setProjectDir, symbol("game_set_project_dir", missing));
+    assign(e.setDataDir, symbol("game_set_data_dir", missing));
+    assign(e.setAudioSilent, symbol("game_set_audio_silent", missing));
+    assign(e.setPlayerArgs, symbol("game_set_player_args", missing));
+    assign(e.setGLAvailable, symbol("game_set_gl_available", missing));
+    assign(e.mainLoop, symbol("game_main_loop", missing));
+    assign(e.touchBegan, symbol("game_touch_began", missing));
+    assign(e.touchMoved, symbol("game_touch_moved", missing));
+    assign(e.touchEnded, symbol("game_touch_ended", missing));
+    assign(e.accelerate, symbol("game_accelerate", missing));
+    assign(e.enterBackground, symbol("game_enter_background", missing));
+    assign(e.enterForeground, symbol("game_enter_foreground", missing));
+    assign(e.execLua, symbol("game_exec_lua", missing));
+    assign(e.nodeCount, symbol("game_node_count", missing));
+    assign(e.frameCount, symbol("game_frame_count", missing));
+    if (!missing.empty()) {
+        error = m_path + " lacks " + missing;
+        return false;
+    }
+    int version = e.version();
+    if (version != GAME_PLAYER_BRIDGE_VERSION) {
+        error = m_path + " speaks player bridge version " + std::to_string(version) + ", this player " +
+                std::to_string(GAME_PLAYER_BRIDGE_VERSION);
         return false;
     }
     return true;
 }
 
-int GameLibrary::onLoad()
-{
-    using OnLoad = jint (*)(JavaVM*, void*);
-    return reinterpret_cast<OnLoad>(m_onLoad)(&g_javaVM, nullptr);
-}
+int GameLibrary::onLoad() { return m_entries.onLoad(&g_javaVM, nullptr); }
 
 void GameLibrary::nativeInit(int width, int height)
 {
     // The entry takes the Java environment and renderer object; it does not
-    // call back into Java, so none is needed here.
-    using NativeInit = void (*)(JNIEnv*, jobject, jint, jint);
-    reinterpret_cast<NativeInit>(m_nativeInit)(nullptr, nullptr, width, height);
+    // call back into Java, so none is passed.
+    m_entries.nativeInit(nullptr, nullptr, width, height);
 }
+
+void GameLibrary::setProjectDir(const std::string& dir) { m_entries.setProjectDir(dir.c_str()); }
+void GameLibrary::setDataDir(const std::string& dir) { m_entries.setDataDir(dir.c_str()); }
+void GameLibrary::setAudioSilent(bool silent) { m_entries.setAudioSilent(silent ? 1 : 0); }
+
+void GameLibrary::setPlayerArgs(const std::vector<std::string>& args)
+{
+    std::vector<const char*> argv;
+    for (const std::string& a : args) argv.push_back(a.c_str());
+    m_entries.setPlayerArgs(static_cast<int>(argv.size()), argv.data());
+}
+
+void GameLibrary::setGLAvailable(bool available) { m_entries.setGLAvailable(available ? 1 : 0); }
+void GameLibrary::mainLoop(float dt) { m_entries.mainLoop(dt); }
+void GameLibrary::touchBegan(float x, float y) { m_entries.touchBegan(0, x, y); }
+void GameLibrary::touchMoved(float x, float y) { m_entries.touchMoved(0, x, y); }
+void GameLibrary::touchEnded(float x, float y) { m_entries.touchEnded(0, x, y); }
+
+void GameLibrary::accelerate(double x, double y, double z, double timestamp)
+{
+    m_entries.accelerate(x, y, z, timestamp);
+}
+
+void GameLibrary::enterBackground() { m_entries.enterBackground(); }
+void GameLibrary::enterForeground() { m_entries.enterForeground(); }
+int GameLibrary::execLua(const std::string& code) { return m_entries.execLua(code.c_str()); }
+long GameLibrary::nodeCount() { return m_entries.nodeCount(); }
+unsigned long GameLibrary::frameCount() { return m_entries.frameCount(); }
 
 }  // namespace host

@@ -11,16 +11,7 @@
 #include <ctime>
 #include <utility>
 
-#include "engine/base/Log.h"
-#include "engine/core/Application.h"
-#include "engine/core/Director.h"
-#include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/SettingsStore.h"
-#include "engine/render/GLContext.h"
-#include "engine/scene/Scene.h"
-#include "engine/script/LuaEngine.h"
-#include "engine/script/ScriptEngine.h"
 #include "host/HeadlessGLContext.h"
 #include "host/PlayerArgsTable.h"
 #include "host/ScreenshotWriter.h"
@@ -31,7 +22,6 @@ namespace host {
 
 namespace {
 
-const char kTag[] = "player";
 const char kWindowTitle[] = "Old Woman";
 // A frame that took longer than this (a debugger stop, a dragged window)
 // is stepped as this much, so the round does not leap.
@@ -87,7 +77,6 @@ Player::Player(PlayerOptions options)
 Player::~Player()
 {
     m_windowInput.reset();
-    engine::GLContext::setAvailable(false);
     m_context.reset();
 }
 
@@ -111,16 +100,10 @@ int Player::run()
     std::signal(SIGTERM, onSignal);
 
     boot();
-    if (!engine::Director::getInstance()->getOpenGLView()) {
-        std::fprintf(stderr, "player: %s did not start the game (its native init set up no GL view)\n",
-                     m_library.path().c_str());
-        return 1;
-    }
     runFrames();
 
     if (m_options.stats) std::printf("%s\n", m_stats.toJson(FrameStats::peakResidentKb()).c_str());
     std::fflush(stdout);
-    engine::SettingsStore::instance().flush();
     if (m_fatal) return 1;
     return m_failed ? 1 : 0;
 }
@@ -144,11 +127,9 @@ bool Player::prepare(std::string& error)
     } else {
         srand48(static_cast<long>(std::time(nullptr)) ^ static_cast<long>(getpid()));
     }
-    if (m_options.headless) engine::AudioEngine::instance().setForceSilent(true);
-    engine::FileUtils::instance().setResourceRoot(m_projectDir);
-
-    if (!createContext(error)) return false;
-    return m_library.load(error);
+    // The library first: a GL context is worth making only for a game.
+    if (!m_library.load(error)) return false;
+    return createContext(error);
 }
 
 bool Player::prepareDataDir(std::string& error)
@@ -159,10 +140,8 @@ bool Player::prepareDataDir(std::string& error)
         return false;
     }
     m_dataDir = absolute(m_dataDir);
-    engine::FileUtils::instance().setWritablePath(m_dataDir + "/");
-    std::string store = m_dataDir + "/settings.sqlite";
-    if (!engine::SettingsStore::instance().open(store)) {
-        error = "cannot open the settings store '" + store + "'";
+    if (access(m_dataDir.c_str(), W_OK) != 0) {
+        error = "the data directory '" + m_dataDir + "' is not writable";
         return false;
     }
     return true;
@@ -178,16 +157,19 @@ bool Player::createContext(std::string& error)
         m_context = std::move(window);
     }
     if (!m_context->create(error)) return false;
-    engine::GLContext::setAvailable(true);
+    m_library.setGLAvailable(true);
     if (m_window) m_windowInput = std::make_unique<WindowInput>(*m_window, m_tilt, *this);
     return true;
 }
 
 void Player::boot()
 {
+    m_library.setProjectDir(m_projectDir);
+    m_library.setDataDir(m_dataDir + "/");
+    m_library.setAudioSilent(m_options.headless);
     // The scripts read the player's arguments from the first line of main.lua on.
-    engine::LuaEngine* lua = engine::LuaEngine::getInstance();
-    PlayerArgsTable::install(lua->getLuaState(), m_options, m_projectDir, m_dataDir);
+    m_library.setPlayerArgs(m_options.arguments);
+    m_library.execLua(PlayerArgsTable::chunk(m_options, m_projectDir, m_dataDir));
     m_library.onLoad();
     m_library.nativeInit(m_options.frameWidth, m_options.frameHeight);
 }
@@ -212,15 +194,12 @@ void Player::runFrames()
 
         deliverTilt(static_cast<float>(dt));
         m_context->bindFramebuffer();
-        engine::Director::getInstance()->mainLoop(static_cast<float>(dt));
+        m_library.mainLoop(static_cast<float>(dt));
         takeScreenshots(frame);
         m_context->present();
 
         m_stats.addFrame((now() - start) * 1000.0);
-        if (m_options.stats) {
-            engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-            if (scene) m_stats.sampleNodeCount(scene->countNodes());
-        }
+        if (m_options.stats) m_stats.sampleNodeCount(static_cast<size_t>(m_library.nodeCount()));
     }
 }
 
@@ -241,14 +220,11 @@ void Player::deliverTilt(float dt)
 {
     m_tilt.step(dt);
     m_gameClock += dt;
-    engine::Acceleration reading;
-    reading.x = m_tilt.x();
-    reading.y = m_tilt.y();
-    double flat = 1.0 - reading.x * reading.x - reading.y * reading.y;
+    double x = m_tilt.x();
+    double y = m_tilt.y();
+    double flat = 1.0 - x * x - y * y;
     // Face up, gravity pulls along -z.
-    reading.z = flat > 0.0 ? -std::sqrt(flat) : 0.0;
-    reading.timestamp = m_gameClock;
-    engine::Director::getInstance()->deliverAcceleration(reading);
+    m_library.accelerate(x, y, flat > 0.0 ? -std::sqrt(flat) : 0.0, m_gameClock);
 }
 
 void Player::applyTimeline(long frame)
@@ -283,13 +259,7 @@ void Player::applyTimeline(long frame)
 void Player::runExecs(long frame)
 {
     for (const ExecRequest& exec : m_options.execs) {
-        if (exec.frame != frame) continue;
-        engine::ScriptEngine* script = engine::ScriptEngineManager::instance().getScriptEngine();
-        if (!script) {
-            engine::log(kTag, "--exec-at %ld: no script engine is running", frame);
-            continue;
-        }
-        script->executeString(exec.code.c_str());
+        if (exec.frame == frame) m_library.execLua(exec.code);
     }
 }
 
@@ -305,26 +275,15 @@ void Player::takeScreenshots(long frame)
     }
 }
 
-void Player::touch(int phase, float x, float y)
-{
-    std::vector<int> ids{0};
-    std::vector<float> xs{x};
-    std::vector<float> ys{y};
-    engine::Director* director = engine::Director::getInstance();
-    if (phase == 0) director->handleTouchesBegin(ids, xs, ys);
-    if (phase == 1) director->handleTouchesMove(ids, xs, ys);
-    if (phase == 2) director->handleTouchesEnd(ids, xs, ys);
-}
-
-void Player::touchDown(float x, float y) { touch(0, x, y); }
-void Player::touchMove(float x, float y) { touch(1, x, y); }
-void Player::touchUp(float x, float y) { touch(2, x, y); }
+void Player::touchDown(float x, float y) { m_library.touchBegan(x, y); }
+void Player::touchMove(float x, float y) { m_library.touchMoved(x, y); }
+void Player::touchUp(float x, float y) { m_library.touchEnded(x, y); }
 
 void Player::enterBackground()
 {
     if (m_background) return;
     m_background = true;
-    if (engine::Application* app = engine::Application::getInstance()) app->applicationDidEnterBackground();
+    m_library.enterBackground();
 }
 
 void Player::enterForeground()
@@ -332,13 +291,13 @@ void Player::enterForeground()
     if (!m_background) return;
     m_background = false;
     m_lastFrameStart = -1.0;  // the time away is no frame's dt
-    if (engine::Application* app = engine::Application::getInstance()) app->applicationWillEnterForeground();
+    m_library.enterForeground();
 }
 
 void Player::loseGLContext()
 {
-    engine::log(kTag, "losing the GL context");
-    engine::GLContext::setAvailable(false);
+    std::fprintf(stderr, "player: losing the GL context\n");
+    m_library.setGLAvailable(false);
     m_context->destroy();
     std::string error;
     if (!m_context->create(error)) {
@@ -346,7 +305,7 @@ void Player::loseGLContext()
         m_fatal = true;
         return;
     }
-    engine::GLContext::setAvailable(true);
+    m_library.setGLAvailable(true);
     m_library.nativeInit(m_options.frameWidth, m_options.frameHeight);
 }
 

@@ -52,7 +52,6 @@ private:
     void takeScreenshots(long frame);
     double nextDt(double now);
     void deliverTilt(float dt);
-    void touch(int phase, float x, float y);
 
     PlayerOptions m_options;
     std::string m_projectDir;

@@ -1,66 +1,63 @@
 #include "host/PlayerArgsTable.h"
 
-#include <lua.hpp>
+#include <cstdio>
 
 namespace host {
 
 namespace {
 
-void setString(lua_State* L, const char* key, const std::string& value)
+std::string number(double value)
 {
-    lua_pushlstring(L, value.data(), value.size());
-    lua_setfield(L, -2, key);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
 }
 
-void setNumber(lua_State* L, const char* key, double value)
+std::string field(const std::string& name, const std::string& value)
 {
-    lua_pushnumber(L, value);
-    lua_setfield(L, -2, key);
-}
-
-void setBool(lua_State* L, const char* key, bool value)
-{
-    lua_pushboolean(L, value ? 1 : 0);
-    lua_setfield(L, -2, key);
+    return "PLAYER_ARGS." + name + " = " + value + "\n";
 }
 
 }  // namespace
 
-void PlayerArgsTable::install(lua_State* L, const PlayerOptions& options, const std::string& projectDir,
-                              const std::string& dataDir)
+std::string PlayerArgsTable::quote(const std::string& s)
 {
-    if (!L) return;
-    lua_newtable(L);
-    setString(L, "project", projectDir);
-    setBool(L, "headless", options.headless);
-    setNumber(L, "frames", static_cast<double>(options.frames));
-    setNumber(L, "fixed_dt", options.fixedDt);
-    if (options.hasSeed) setNumber(L, "seed", static_cast<double>(options.seed));
-    setNumber(L, "frame_width", options.frameWidth);
-    setNumber(L, "frame_height", options.frameHeight);
-    setString(L, "data_dir", dataDir);
-    if (!options.inputFile.empty()) setString(L, "input", options.inputFile);
-    setBool(L, "stats", options.stats);
+    std::string out = "\"";
+    for (unsigned char c : s) {
+        if (c == '\\' || c == '"') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 32 || c == 127) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\%03u", static_cast<unsigned>(c));
+            out += escape;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
 
-    lua_newtable(L);
-    int i = 1;
+std::string PlayerArgsTable::chunk(const PlayerOptions& options, const std::string& projectDir,
+                                   const std::string& dataDir)
+{
+    std::string code = "PLAYER_ARGS = type(PLAYER_ARGS) == \"table\" and PLAYER_ARGS or {}\n";
+    code += field("project", quote(projectDir));
+    code += field("headless", options.headless ? "true" : "false");
+    code += field("frames", number(static_cast<double>(options.frames)));
+    code += field("fixed_dt", number(options.fixedDt));
+    if (options.hasSeed) code += field("seed", number(static_cast<double>(options.seed)));
+    code += field("frame_width", number(options.frameWidth));
+    code += field("frame_height", number(options.frameHeight));
+    code += field("data_dir", quote(dataDir));
+    if (!options.inputFile.empty()) code += field("input", quote(options.inputFile));
+    code += field("stats", options.stats ? "true" : "false");
+    std::string shots = "{";
     for (const ScreenshotRequest& shot : options.screenshots) {
-        lua_newtable(L);
-        setNumber(L, "frame", static_cast<double>(shot.frame));
-        setString(L, "path", shot.path);
-        lua_rawseti(L, -2, i++);
+        shots += "{frame = " + number(static_cast<double>(shot.frame)) + ", path = " + quote(shot.path) + "}, ";
     }
-    lua_setfield(L, -2, "screenshots");
-
-    lua_newtable(L);
-    i = 1;
-    for (const std::string& arg : options.arguments) {
-        lua_pushlstring(L, arg.data(), arg.size());
-        lua_rawseti(L, -2, i++);
-    }
-    lua_setfield(L, -2, "argv");
-
-    lua_setfield(L, LUA_GLOBALSINDEX, kGlobalName);
+    code += field("screenshots", shots + "}");
+    return code;
 }
 
 }  // namespace host

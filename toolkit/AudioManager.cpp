@@ -20,9 +20,12 @@ AudioManager::~AudioManager() { audio().end(); }
 void AudioManager::setIsAudioOpen(bool on)
 {
     m_IsAudioOpen = on;
-    if (on)
+    if (on) {
+        // The engine's rewind keeps paused music paused; on means it plays
+        // again from its start.
         audio().rewindBackgroundMusic();
-    else
+        audio().resumeBackgroundMusic();
+    } else
         audio().pauseBackgroundMusic();
 }
 

@@ -1,0 +1,66 @@
+#include "app/NativeEntry.h"
+
+#include <cstdlib>
+
+#include "app/AppDelegate.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/GLView.h"
+#include "engine/platform/NotificationCenter.h"
+#include "engine/render/DrawPrimitives.h"
+#include "engine/render/GLStateCache.h"
+#include "engine/render/ShaderCache.h"
+#include "engine/render/TextureCache.h"
+
+JavaVM* NativeEntry::s_JavaVM = nullptr;
+AppDelegate* NativeEntry::s_Delegate = nullptr;
+
+namespace {
+
+void destroyAtExit() { NativeEntry::destroyDelegate(); }
+
+}  // namespace
+
+jint NativeEntry::onLoad(JavaVM* vm)
+{
+    s_JavaVM = vm;
+    engine::log("native", "library loaded");
+    return JNI_VERSION_1_4;
+}
+
+void NativeEntry::nativeInit(int width, int height)
+{
+    engine::Director* director = engine::Director::getInstance();
+    if (director->getOpenGLView()) {
+        restoreGLContext();
+        return;
+    }
+    engine::log("native", "first start, frame %dx%d", width, height);
+    engine::GLView::shared()->setFrameSize(static_cast<float>(width), static_cast<float>(height));
+    if (!s_Delegate) {
+        s_Delegate = new AppDelegate();
+        // Registered after the audio engine exists, so it runs before the
+        // audio engine goes away at exit.
+        static bool registered = false;
+        if (!registered) registered = std::atexit(destroyAtExit) == 0;
+    }
+    s_Delegate->run();
+}
+
+void NativeEntry::restoreGLContext()
+{
+    engine::log("native", "GL context recreated: reloading shaders and textures");
+    engine::DrawPrimitives::reset();
+    engine::DrawPrimitives::init();
+    engine::GLStateCache::invalidate();
+    engine::ShaderCache::getInstance()->reloadDefaultShaders();
+    engine::TextureCache::getInstance()->reloadAllTextures();
+    engine::NotificationCenter::instance().postNotification("event_come_to_foreground");
+    engine::Director::getInstance()->setGLDefaultValues();
+}
+
+void NativeEntry::destroyDelegate()
+{
+    delete s_Delegate;
+    s_Delegate = nullptr;
+}

@@ -1,0 +1,95 @@
+#include "app/StartupCall.h"
+
+#include "app/AppDelegate.h"
+#include "app/LinkBinding.h"
+#include "app/ProjectConfig.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Scene.h"
+#include "engine/script/LuaEngine.h"
+#include "engine/script/LuaStack.h"
+
+namespace {
+
+// The path as the body of a double-quoted Lua string.
+std::string luaQuoted(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\0') {
+            out += "\\0";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+StartupCall* StartupCall::create(AppDelegate* delegate)
+{
+    auto* call = new StartupCall(delegate);
+    call->autorelease();
+    return call;
+}
+
+std::string StartupCall::mainScriptPath(const std::string& configuredPath)
+{
+    std::string path = engine::FileUtils::instance().fullPathForFilename(configuredPath);
+    for (char& c : path)
+        if (c == '\\') c = '/';
+    return path;
+}
+
+std::string StartupCall::scriptDirectory(const std::string& fullPath)
+{
+    size_t slash = fullPath.rfind('/');
+    return slash == std::string::npos ? std::string() : fullPath.substr(0, slash);
+}
+
+void StartupCall::startup()
+{
+    const ProjectConfig& config = m_Delegate->getProjectConfig();
+    engine::LuaEngine* luaEngine = engine::LuaEngine::getInstance();
+    engine::LuaStack* stack = luaEngine->getLuaStack();
+
+    luaopen_Link(stack->getLuaState());
+    stack->clean();
+
+    stack->setXXTEAKeyAndSign(config.getXXTEAKey(), config.getXXTEASign());
+
+    std::string path = mainScriptPath(config.getScriptFileRealPath());
+    std::string dir = scriptDirectory(path);
+    if (path.find('/') != std::string::npos) luaEngine->addSearchPath(dir.c_str());
+
+    if (config.getDebuggerType() != ProjectConfig::kDebuggerNone)
+        stack->connectDebugger(config.getDebuggerType(), nullptr, 0, nullptr, dir.c_str());
+
+    if (config.isLoadPrecompiledFramework()) {
+        std::string archive = engine::FileUtils::instance().fullPathForFilename(config.getPrecompiledFrameworkPath());
+        if (engine::FileUtils::instance().isFileExist(archive))
+            stack->loadChunksFromZip(archive.c_str());
+        else
+            engine::log("startup", "no precompiled framework archive at %s", archive.c_str());
+    }
+
+    engine::Scene* scene = engine::Scene::create();
+    engine::Director* director = engine::Director::getInstance();
+    if (director->getRunningScene())
+        director->replaceScene(scene);
+    else
+        director->runWithScene(scene);
+
+    std::string define = "__LUA_STARTUP_FILE__=\"" + luaQuoted(path) + "\"";
+    luaEngine->executeString(define.c_str());
+    luaEngine->executeScriptFile(path.c_str());
+}

@@ -40,6 +40,7 @@ public:
     void onTouchCancelled(Touch* touch) override;
     void onExit() override;
     void removeChild(Node* child, bool cleanup = true) override;
+    void removeAllChildrenWithCleanup(bool cleanup) override;
 
 protected:
     Menu() = default;

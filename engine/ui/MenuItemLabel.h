@@ -11,6 +11,8 @@ namespace engine {
 class MenuItemLabel : public MenuItem {
 public:
     static constexpr float kSelectedScale = 1.2f;
+    static constexpr float kZoomDuration = 0.1f;
+    static constexpr int kZoomActionTag = 0x4d49;
 
     static MenuItemLabel* create(Node* label);
     static MenuItemLabel* create(Node* label, Callback callback);
@@ -26,11 +28,15 @@ public:
     void selected() override;
     void unselected() override;
     void setEnabled(bool enabled) override;
+    // Follows the label's size, which changes with its text.
+    void visit() override;
 
 protected:
     MenuItemLabel() = default;
 
 private:
+    void syncSize();
+
     Node* m_label = nullptr;  // a child: the tree keeps it alive
     Color3B m_colorBackup;
     Color3B m_disabledColor{126, 126, 126};

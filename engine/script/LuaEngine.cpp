@@ -1,0 +1,120 @@
+#include "engine/script/LuaEngine.h"
+
+extern "C" {
+#include <lua.h>
+}
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Touch.h"
+#include "engine/script/LuaStack.h"
+
+namespace engine {
+
+namespace {
+LuaEngine* g_instance = nullptr;
+}
+
+LuaEngine* LuaEngine::getInstance()
+{
+    if (!g_instance) g_instance = new LuaEngine();
+    return g_instance;
+}
+
+void LuaEngine::destroyInstance()
+{
+    if (!g_instance) return;
+    if (ScriptEngineManager::instance().getScriptEngine() == g_instance) ScriptEngineManager::instance().removeScriptEngine();
+    delete g_instance;
+    g_instance = nullptr;
+}
+
+LuaEngine::LuaEngine() : m_stack(new LuaStack()) {}
+
+LuaEngine::~LuaEngine() { delete m_stack; }
+
+lua_State* LuaEngine::getLuaState() const { return m_stack->getLuaState(); }
+
+void LuaEngine::addSearchPath(const char* dir) { m_stack->addSearchPath(dir); }
+
+int LuaEngine::executeString(const char* code) { return m_stack->executeString(code); }
+
+int LuaEngine::executeScriptFile(const char* path) { return m_stack->executeScriptFile(path); }
+
+int LuaEngine::executeGlobalFunction(const char* name) { return m_stack->executeGlobalFunction(name); }
+
+void LuaEngine::removeScriptHandler(int handler) { m_stack->unrefFunction(handler); }
+
+int LuaEngine::executeNodeUpdate(int handler, Node* node, float dt)
+{
+    (void)node;
+    if (!handler) return 0;
+    m_stack->pushFloat(dt);
+    return m_stack->executeFunctionByHandler(handler, 1);
+}
+
+int LuaEngine::executeEnterFrame(int handler, Node* node, float dt)
+{
+    if (!handler) return 0;
+    m_stack->pushObject(node, "engine::Node");
+    m_stack->pushFloat(dt);
+    return m_stack->executeFunctionByHandler(handler, 2);
+}
+
+int LuaEngine::executeNodeEvent(int handler, Node* node, const char* event)
+{
+    (void)node;
+    if (!handler) return 0;
+    m_stack->pushString(event);
+    return m_stack->executeFunctionByHandler(handler, 1);
+}
+
+int LuaEngine::executeCallFunc(int handler, Node* node)
+{
+    if (!handler) return 0;
+    m_stack->pushObject(node, "engine::Node");
+    return m_stack->executeFunctionByHandler(handler, 1);
+}
+
+int LuaEngine::executeTouchEvent(int handler, const char* eventName, const std::vector<Touch*>& touches, bool allAtOnce)
+{
+    if (!handler || touches.empty()) return 0;
+    lua_State* L = getLuaState();
+    m_stack->pushString(eventName);
+    if (!allAtOnce) {
+        const Vec2& p = touches.front()->getLocation();
+        m_stack->pushFloat(p.x);
+        m_stack->pushFloat(p.y);
+        return m_stack->executeFunctionByHandler(handler, 3);
+    }
+    lua_createtable(L, static_cast<int>(touches.size() * 3), 0);
+    int i = 1;
+    for (Touch* t : touches) {
+        const Vec2& p = t->getLocation();
+        lua_pushnumber(L, p.x);
+        lua_rawseti(L, -2, i++);
+        lua_pushnumber(L, p.y);
+        lua_rawseti(L, -2, i++);
+        lua_pushinteger(L, t->getID());
+        lua_rawseti(L, -2, i++);
+    }
+    return m_stack->executeFunctionByHandler(handler, 2);
+}
+
+int LuaEngine::executeAccelerometer(int handler, float x, float y, float z, double timestamp)
+{
+    if (!handler) return 0;
+    m_stack->pushFloat(x);
+    m_stack->pushFloat(y);
+    m_stack->pushFloat(z);
+    lua_pushnumber(getLuaState(), timestamp);
+    return m_stack->executeFunctionByHandler(handler, 4);
+}
+
+int LuaEngine::executeSchedule(int handler, float dt)
+{
+    if (!handler) return 0;
+    m_stack->pushFloat(dt);
+    return m_stack->executeFunctionByHandler(handler, 1);
+}
+
+}  // namespace engine

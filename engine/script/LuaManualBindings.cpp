@@ -1,0 +1,196 @@
+#include "engine/script/LuaManualBindings.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+extern "C" {
+#include <lauxlib.h>
+#include <lua.h>
+}
+#include <tolua++.h>
+
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/render/LabelBMFont.h"
+#include "engine/script/LuaBindingSupport.h"
+#include "engine/ui/Menu.h"
+
+// Every function here follows one order: check and read the arguments
+// (tolua errors may long-jump here, while no C++ object is alive), do the
+// work in a plain helper whose objects are gone when it returns, push.
+
+namespace engine {
+
+namespace {
+
+// Arguments from `first` on, or the elements of a table at `first`, all of
+// bound type `type`. Raises a script error otherwise.
+int checkObjectList(lua_State* L, int first, const char* type, const char* function)
+{
+    tolua_Error err;
+    if (lua_istable(L, first) && !tolua_isusertype(L, first, type, 0, &err)) {
+        int n = static_cast<int>(lua_objlen(L, first));
+        for (int i = 1; i <= n; ++i) {
+            lua_rawgeti(L, first, i);
+            bool ok = tolua_isusertype(L, lua_gettop(L), type, 0, &err);
+            lua_pop(L, 1);
+            if (!ok) return luaL_error(L, "%s: element %d of the table is not a %s", function, i, type);
+        }
+        return n;
+    }
+    int top = lua_gettop(L);
+    for (int i = first; i <= top; ++i)
+        if (!tolua_isusertype(L, i, type, 0, &err))
+            return luaL_error(L, "%s: argument %d is not a %s", function, i - first + 1, type);
+    return top - first + 1;
+}
+
+template <class T>
+std::vector<T*> readObjectList(lua_State* L, int first)
+{
+    std::vector<T*> out;
+    if (lua_istable(L, first)) {
+        int n = static_cast<int>(lua_objlen(L, first));
+        for (int i = 1; i <= n; ++i) {
+            lua_rawgeti(L, first, i);
+            out.push_back(static_cast<T*>(tolua_tousertype(L, lua_gettop(L), nullptr)));
+            lua_pop(L, 1);
+        }
+    } else {
+        for (int i = first; i <= lua_gettop(L); ++i) out.push_back(static_cast<T*>(tolua_tousertype(L, i, nullptr)));
+    }
+    return out;
+}
+
+template <class Composite>
+Composite* buildComposite(lua_State* L, int first)
+{
+    return Composite::create(readObjectList<FiniteTimeAction>(L, first));
+}
+
+Menu* buildMenu(lua_State* L, int first)
+{
+    Menu* menu = Menu::create();
+    for (MenuItem* item : readObjectList<MenuItem>(L, first)) menu->addItem(item);
+    return menu;
+}
+
+// engine.Sequence:create(a, b, ...) or engine.Sequence:create({a, b, ...})
+int sequenceCreate(lua_State* L)
+{
+    if (checkObjectList(L, 2, "engine::FiniteTimeAction", "Sequence:create") < 1)
+        return luaL_error(L, "Sequence:create: no actions");
+    Sequence* sequence = buildComposite<Sequence>(L, 2);
+    luaPushObject(L, sequence, "engine::Sequence");
+    return 1;
+}
+
+int spawnCreate(lua_State* L)
+{
+    if (checkObjectList(L, 2, "engine::FiniteTimeAction", "Spawn:create") < 1)
+        return luaL_error(L, "Spawn:create: no actions");
+    Spawn* spawn = buildComposite<Spawn>(L, 2);
+    luaPushObject(L, spawn, "engine::Spawn");
+    return 1;
+}
+
+// engine.Menu:createWithItems({item1, item2, ...}) or (item1, item2, ...)
+int menuCreateWithItems(lua_State* L)
+{
+    checkObjectList(L, 2, "engine::MenuItem", "Menu:createWithItems");
+    Menu* menu = buildMenu(L, 2);
+    luaPushObject(L, menu, "engine::Menu");
+    return 1;
+}
+
+// A copy the caller frees, so no std::string outlives the helper.
+char* copySetting(SettingsStore* store, const char* key, const char* defaultValue, size_t* length)
+{
+    std::string value = store->getStringForKey(key, defaultValue);
+    *length = value.size();
+    char* copy = static_cast<char*>(std::malloc(value.size() + 1));
+    if (copy) std::memcpy(copy, value.c_str(), value.size() + 1);
+    return copy;
+}
+
+// store:getStringForKey(key [, default])
+int settingsGetString(lua_State* L)
+{
+    tolua_Error err;
+    if (!tolua_isusertype(L, 1, "engine::SettingsStore", 0, &err) || !tolua_isstring(L, 2, 0, &err) ||
+        !tolua_isstring(L, 3, 1, &err) || !tolua_isnoobj(L, 4, &err)) {
+        tolua_error(L, "#ferror in function 'getStringForKey'.", &err);
+        return 0;
+    }
+    auto* store = static_cast<SettingsStore*>(tolua_tousertype(L, 1, nullptr));
+    const char* key = tolua_tostring(L, 2, nullptr);
+    const char* defaultValue = tolua_tostring(L, 3, "");
+    if (!store) return luaL_error(L, "invalid 'self' in function 'getStringForKey'");
+    size_t length = 0;
+    char* value = copySetting(store, key, defaultValue, &length);
+    if (!value) return luaL_error(L, "getStringForKey: out of memory");
+    lua_pushlstring(L, value, length);
+    std::free(value);
+    return 1;
+}
+
+// label:getString()
+int labelBMFontGetString(lua_State* L)
+{
+    tolua_Error err;
+    if (!tolua_isusertype(L, 1, "engine::LabelBMFont", 0, &err) || !tolua_isnoobj(L, 2, &err)) {
+        tolua_error(L, "#ferror in function 'getString'.", &err);
+        return 0;
+    }
+    auto* label = static_cast<LabelBMFont*>(tolua_tousertype(L, 1, nullptr));
+    if (!label) return luaL_error(L, "invalid 'self' in function 'getString'");
+    const std::string& text = label->getString();
+    lua_pushlstring(L, text.data(), text.size());
+    return 1;
+}
+
+// node:addEnterFrameListener(fn) -> id for removeEnterFrameListener(id)
+int nodeAddEnterFrameListener(lua_State* L)
+{
+    tolua_Error err;
+    if (!tolua_isusertype(L, 1, "engine::Node", 0, &err) || !luaIsFunctionArg(L, 2, "LUA_FUNCTION", 0, &err) ||
+        !tolua_isnoobj(L, 3, &err)) {
+        tolua_error(L, "#ferror in function 'addEnterFrameListener'.", &err);
+        return 0;
+    }
+    auto* node = static_cast<Node*>(tolua_tousertype(L, 1, nullptr));
+    if (!node) return luaL_error(L, "invalid 'self' in function 'addEnterFrameListener'");
+    lua_pushvalue(L, 2);
+    int handler = luaL_ref(L, LUA_REGISTRYINDEX);
+    node->addEnterFrameListener(handler);
+    lua_pushinteger(L, handler);
+    return 1;
+}
+
+void addMethod(lua_State* L, const char* className, const char* name, lua_CFunction fn)
+{
+    luaL_getmetatable(L, className);
+    if (lua_istable(L, -1)) {
+        lua_pushstring(L, name);
+        lua_pushcfunction(L, fn);
+        lua_rawset(L, -3);
+    }
+    lua_pop(L, 1);
+}
+
+}  // namespace
+
+void luaOpenManualBindings(lua_State* L)
+{
+    addMethod(L, "engine::Sequence", "create", sequenceCreate);
+    addMethod(L, "engine::Spawn", "create", spawnCreate);
+    addMethod(L, "engine::Menu", "createWithItems", menuCreateWithItems);
+    addMethod(L, "engine::SettingsStore", "getStringForKey", settingsGetString);
+    addMethod(L, "engine::LabelBMFont", "getString", labelBMFontGetString);
+    addMethod(L, "engine::Node", "addEnterFrameListener", nodeAddEnterFrameListener);
+}
+
+}  // namespace engine

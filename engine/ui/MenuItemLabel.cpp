@@ -1,0 +1,105 @@
+#include "engine/ui/MenuItemLabel.h"
+
+#include "engine/actions/ScaleTo.h"
+
+namespace engine {
+
+MenuItemLabel* MenuItemLabel::create(Node* label) { return create(label, nullptr); }
+
+MenuItemLabel* MenuItemLabel::create(Node* label, Callback callback)
+{
+    auto* item = new MenuItemLabel();
+    item->initWithLabel(label, std::move(callback));
+    item->autorelease();
+    return item;
+}
+
+bool MenuItemLabel::initWithLabel(Node* label, Callback callback)
+{
+    initWithCallback(std::move(callback));
+    setLabel(label);
+    return true;
+}
+
+void MenuItemLabel::setLabel(Node* label)
+{
+    if (label == m_label) return;
+    if (m_label) removeChild(m_label, true);
+    m_label = label;
+    if (!label) {
+        setContentSize(Size());
+        return;
+    }
+    label->setAnchorPoint(Vec2(0.f, 0.f));
+    label->setPosition(Vec2(0.f, 0.f));
+    addChild(label);
+    m_colorBackup = label->getColor();
+    if (!isEnabled()) label->setColor(m_disabledColor);
+    syncSize();
+}
+
+void MenuItemLabel::setDisabledColor(const Color3B& color)
+{
+    m_disabledColor = color;
+    if (m_label && !isEnabled()) m_label->setColor(color);
+}
+
+void MenuItemLabel::syncSize()
+{
+    if (m_label && m_label->getContentSize() != getContentSize()) setContentSize(m_label->getContentSize());
+}
+
+void MenuItemLabel::visit()
+{
+    syncSize();
+    MenuItem::visit();
+}
+
+void MenuItemLabel::activate()
+{
+    if (!isEnabled()) return;
+    stopActionByTag(kZoomActionTag);
+    setScale(m_originalScale);
+    MenuItem::activate();
+}
+
+void MenuItemLabel::selected()
+{
+    if (!isEnabled()) return;
+    syncSize();
+    if (Action* zoom = getActionByTag(kZoomActionTag)) {
+        stopAction(zoom);
+    } else {
+        m_originalScale = getScale();
+    }
+    MenuItem::selected();
+    Action* zoomIn = ScaleTo::create(kZoomDuration, m_originalScale * kSelectedScale);
+    zoomIn->setTag(kZoomActionTag);
+    runAction(zoomIn);
+}
+
+void MenuItemLabel::unselected()
+{
+    if (!isEnabled()) return;
+    MenuItem::unselected();
+    stopActionByTag(kZoomActionTag);
+    Action* zoomOut = ScaleTo::create(kZoomDuration, m_originalScale);
+    zoomOut->setTag(kZoomActionTag);
+    runAction(zoomOut);
+}
+
+void MenuItemLabel::setEnabled(bool enabled)
+{
+    if (enabled == isEnabled()) return;
+    if (m_label) {
+        if (enabled) {
+            m_label->setColor(m_colorBackup);
+        } else {
+            m_colorBackup = m_label->getColor();
+            m_label->setColor(m_disabledColor);
+        }
+    }
+    MenuItem::setEnabled(enabled);
+}
+
+}  // namespace engine

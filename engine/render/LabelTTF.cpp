@@ -1,13 +1,15 @@
 #include "engine/render/LabelTTF.h"
 
 #include "engine/render/FontRasterizer.h"
+#include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 
 LabelTTF::LabelTTF() = default;
 
-LabelTTF::~LabelTTF() = default;
+LabelTTF::~LabelTTF() { forgetTexture(); }
 
 LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName, float fontSize)
 {
@@ -82,20 +84,31 @@ void LabelTTF::setVerticalAlignment(TextVAlignment alignment)
     updateTexture();
 }
 
+void LabelTTF::forgetTexture()
+{
+    if (!m_textureKey.empty()) TextureCache::getInstance()->removeTextureForKey(m_textureKey);
+    m_textureKey.clear();
+}
+
 void LabelTTF::updateTexture()
 {
+    forgetTexture();
     TextBitmap bitmap;
     // The pixels are drawn even headless: the texture keeps them and
     // uploads once a context exists.
-    if (!FontRasterizer::instance().layout(m_text, m_fontName, m_fontSize, m_dimensions, m_hAlignment, m_vAlignment,
-                                           true, bitmap) ||
-        bitmap.width <= 0 || bitmap.height <= 0) {
-        setTexture(nullptr);
-        setTextureRect(Rect(0, 0, 0, 0));
-        return;
+    Texture2D* texture = nullptr;
+    if (FontRasterizer::instance().layout(m_text, m_fontName, m_fontSize, m_dimensions, m_hAlignment, m_vAlignment,
+                                          true, bitmap) &&
+        bitmap.width > 0 && bitmap.height > 0) {
+        static unsigned long serial = 0;
+        Image* image = Image::create();
+        if (image->initWithRawData(bitmap.rgba.data(), bitmap.width, bitmap.height, true)) {
+            std::string key = "engine:LabelTTF:" + std::to_string(++serial);
+            texture = TextureCache::getInstance()->addImage(image, key);
+            if (texture) m_textureKey = key;
+        }
     }
-    Texture2D* texture = Texture2D::create();
-    if (!texture || !texture->initWithData(bitmap.rgba.data(), bitmap.width, bitmap.height)) {
+    if (!texture) {
         setTexture(nullptr);
         setTextureRect(Rect(0, 0, 0, 0));
         return;

@@ -46,6 +46,7 @@ protected:
 
 private:
     void updateTexture();
+    void forgetTexture();
 
     std::string m_text;
     std::string m_fontName;
@@ -53,6 +54,9 @@ private:
     Size m_dimensions;
     TextHAlignment m_hAlignment = TextHAlignment::Center;
     TextVAlignment m_vAlignment = TextVAlignment::Top;
+    // The text's texture sits in the texture cache under this key so a
+    // context-loss reload restores it with the file textures.
+    std::string m_textureKey;
 };
 
 }  // namespace engine

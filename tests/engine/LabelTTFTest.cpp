@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
 #include "engine/render/FontLocator.h"
 #include "engine/render/FontRasterizer.h"
 #include "engine/render/LabelTTF.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "support/EngineFixture.h"
 #include "support/HeadlessGL.h"
@@ -89,6 +92,22 @@ TEST_F(LabelTTFTest, DimensionsFixTheBoxAndWrapLongLines)
     EXPECT_GT(label->getContentSize().height, 2 * 20.f);
     label->setDimensions(Size(200, 50));
     EXPECT_EQ(label->getContentSize(), Size(200, 50));
+}
+
+TEST_F(LabelTTFTest, KeepsOneCachedTextureForContextReloads)
+{
+    TextureCache* cache = TextureCache::getInstance();
+    const size_t before = cache->count();
+    {
+        RefPtr<LabelTTF> label(LabelTTF::create("score", "Arial", 20));
+        ASSERT_NE(label->getTexture(), nullptr);
+        EXPECT_EQ(cache->keyForTexture(label->getTexture()).empty(), false);
+        label->setString("score 1");
+        label->setString("score 12");
+        EXPECT_EQ(cache->count(), before + 1);
+        AutoreleasePool::instance().drain();
+    }
+    EXPECT_EQ(cache->count(), before);
 }
 
 class LabelTTFDrawTest : public testsupport::HeadlessGLFixture {};

@@ -193,6 +193,28 @@ TEST_F(ParticleSystemTest, MovesColoursAndSizesParticlesOverTheirLife)
     EXPECT_NEAR(p.rotation, 45.f, 1e-3f);
 }
 
+TEST_F(ParticleSystemTest, RadiusModeCirclesTheSourceWhileTheRadiusShrinks)
+{
+    ParticleSystemQuad* ps = ParticleSystemQuad::createWithTotalParticles(1);
+    ParticleEmitterConfig& c = ps->config();
+    c.mode = ParticleEmitterConfig::Mode::Radius;
+    c.life = 1.f;
+    c.emissionRate = 8.f;
+    c.angle = 0.f;
+    c.startRadius = 40.f;
+    c.endRadius = 0.f;
+    c.rotatePerSecond = 180.f;
+    ps->doUpdate(0.125f);
+    const Vec2 first = ps->getParticles()[0].pos;
+    for (int i = 0; i < 3; ++i) ps->doUpdate(0.125f);
+    const Particle& p = ps->getParticles()[0];
+    EXPECT_NEAR(p.pos.length(), 20.f, 1e-3f);
+    EXPECT_NEAR(first.length(), 35.f, 1e-3f);
+    // A quarter turn after half a second.
+    EXPECT_NEAR(p.pos.x, 0.f, 1e-3f);
+    EXPECT_NEAR(std::fabs(p.pos.y), 20.f, 1e-3f);
+}
+
 TEST_F(ParticleSystemTest, RandomSpreadRepeatsWithTheSameSeed)
 {
     auto run = [](long seed) {

@@ -1,0 +1,8 @@
+#include "demo/art/Art.h"
+#include "demo/art/Recipes.h"
+
+namespace demo_art {
+
+void addSkillRecipes(assetgen::Catalog&) {}
+
+}  // namespace demo_art

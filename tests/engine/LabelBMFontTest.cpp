@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -130,6 +131,8 @@ protected:
         BMFontConfiguration::purgeCache();
         TextureCache::getInstance()->removeAllTextures();
         FileUtils::instance().setResourceRoot(m_oldRoot);
+        std::error_code ec;
+        std::filesystem::remove_all(m_dir, ec);
         EngineFixture::TearDown();
     }
     std::string m_dir;
@@ -226,6 +229,8 @@ protected:
     {
         BMFontConfiguration::purgeCache();
         TextureCache::getInstance()->removeAllTextures();
+        std::error_code ec;
+        std::filesystem::remove_all(m_dir, ec);
         HeadlessGLFixture::TearDown();
     }
     std::string m_dir;

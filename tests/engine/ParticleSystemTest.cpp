@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -94,6 +95,8 @@ TEST_F(ParticleSystemTest, LoadsThePictureNamedNextToTheList)
     ASSERT_NE(ps->getTexture(), nullptr);
     EXPECT_EQ(ps->getTexture()->getPixelsWide(), 8);
     EXPECT_FLOAT_EQ(ps->getEmissionRate(), 2.f);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
 }
 
 TEST_F(ParticleSystemTest, MissingListGivesNoSystemAndALogLine)

@@ -20,7 +20,7 @@
 
 namespace {
 
-using Fixture = testsupport::EngineFixture;
+using SmallPieces = testsupport::EngineFixture;
 
 TEST(HxValue, ClampsAndRescales)
 {
@@ -95,18 +95,18 @@ TEST(HxConvert, NumbersToText)
     EXPECT_EQ(s, 5);
 }
 
-class AudioManagerTest : public Fixture {
+class AudioManagerTest : public SmallPieces {
 protected:
     void SetUp() override
     {
-        Fixture::SetUp();
+        SmallPieces::SetUp();
         engine::AudioEngine::instance().setForceSilent(true);
         engine::AudioEngine::instance().clearRequests();
     }
     void TearDown() override
     {
         AudioManager::getInstance()->setIsAudioOpen(true);
-        Fixture::TearDown();
+        SmallPieces::TearDown();
     }
     static std::vector<std::string> ops()
     {
@@ -147,7 +147,7 @@ TEST_F(AudioManagerTest, WithAudioOffMusicWaitsPausedAndEffectsStaySilent)
     EXPECT_EQ(engine::AudioEngine::instance().requests()[2].id, id);
 }
 
-TEST_F(Fixture, AccelerateManagerKeepsTheLatestReading)
+TEST_F(SmallPieces, AccelerateManagerKeepsTheLatestReading)
 {
     HxAccelerateManager* acc = HxAccelerateManager::getInstance();
     EXPECT_EQ(engine::Director::getInstance()->getAccelerometerDelegate(), acc);
@@ -167,7 +167,7 @@ TEST_F(Fixture, AccelerateManagerKeepsTheLatestReading)
     EXPECT_DOUBLE_EQ(out.timestamp, 42);
 }
 
-TEST_F(Fixture, ParticleEffectFollowsItsNodeAndEnds)
+TEST_F(SmallPieces, ParticleEffectFollowsItsNodeAndEnds)
 {
     engine::RefPtr<engine::Node> root(engine::Node::create());
     engine::Node* target = engine::Node::create();
@@ -202,7 +202,7 @@ TEST_F(Fixture, ParticleEffectFollowsItsNodeAndEnds)
     EXPECT_FALSE(still->getIsDead());
 }
 
-TEST_F(Fixture, StringTableReadsItsPropertyList)
+TEST_F(SmallPieces, StringTableReadsItsPropertyList)
 {
     const std::string root = spxtest::scratchDir("xml");
     const std::string plist =

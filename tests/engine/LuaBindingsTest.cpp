@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Director.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Scene.h"
+#include "LuaTestSupport.h"
+
+using namespace engine;
+
+namespace {
+
+class LuaBindingsTest : public testsupport::LuaFixture {
+protected:
+    std::string picture(int width, int height)
+    {
+        std::string path = testing::TempDir() + "lua_bindings_" + std::to_string(getpid()) + "_" +
+                           std::to_string(width) + "x" + std::to_string(height) + ".png";
+        std::vector<unsigned char> rgba(static_cast<size_t>(width * height * 4), 200);
+        EXPECT_TRUE(Image::savePixelsToPNG(path, rgba.data(), width, height));
+        return path;
+    }
+};
+
+TEST_F(LuaBindingsTest, LuaBuildsASceneWithASpriteAndReadsItBack)
+{
+    std::string png = picture(26, 37);
+    run("local scene = engine.Scene:create()\n"
+        "local sprite = engine.Sprite:create('" + png + "')\n"
+        "sprite:setPosition(120, 45)\n"
+        "sprite:setFlipX(true)\n"
+        "scene:addChild(sprite, 2, 5)\n"
+        "engine.Director:getInstance():runWithScene(scene)");
+    frames(1);
+    run("local found = engine.Director:getInstance():getRunningScene():getChildByTag(5)\n"
+        "kind = tolua.type(found)\n"
+        "x = found:getPosition().x; y = found:getPositionY()\n"
+        "width = found:getContentSize().width\n"
+        "flipped = tostring(found:isFlipX())\n"
+        "z = found:getZOrder()\n"
+        "size = engine.Director:getInstance():getWinSize()\n"
+        "win = size.width .. 'x' .. size.height");
+    EXPECT_EQ("engine::Sprite", text("kind"));
+    EXPECT_EQ(120, number("x"));
+    EXPECT_EQ(45, number("y"));
+    EXPECT_EQ(26, number("width"));
+    EXPECT_EQ("true", text("flipped"));
+    EXPECT_EQ(2, number("z"));
+    EXPECT_EQ("854x480", text("win"));
+
+    auto* sprite = dynamic_cast<Sprite*>(Director::getInstance()->getRunningScene()->getChildByTag(5));
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(Vec2(120, 45), sprite->getPosition());
+}
+
+TEST_F(LuaBindingsTest, ActionsRunFromLua)
+{
+    Director::getInstance()->runWithScene(Scene::create());
+    frames(1);
+    run("local scene = engine.Director:getInstance():getRunningScene()\n"
+        "mover = engine.Node:create(); scene:addChild(mover)\n"
+        "mover:runAction(engine.Sequence:create(engine.MoveTo:create(0.5, engine.Vec2(100, 50)),\n"
+        "  engine.CallFunc:create(function(node) arrivedAt = node:getPositionX() end)))\n"
+        "fader = engine.Node:create(); scene:addChild(fader)\n"
+        "fader:runAction(engine.Sequence:create({engine.DelayTime:create(0.25), engine.FadeOut:create(0.25),\n"
+        "  engine.FadeIn:create(0.25)}))\n"
+        "pulse = engine.Node:create(); scene:addChild(pulse)\n"
+        "pulse:runAction(engine.RepeatForever:create(engine.Sequence:create(engine.ScaleTo:create(0.1, 2),\n"
+        "  engine.ScaleTo:create(0.1, 1))))\n"
+        "walker = engine.Node:create(); scene:addChild(walker)\n"
+        "walker:runAction(engine.Spawn:create(engine.MoveBy:create(0.5, engine.Vec2(10, 0)), engine.RotateBy:create(0.5, 90)))");
+    frames(30);
+    EXPECT_EQ(100, number("arrivedAt"));
+    run("opacity = fader:getOpacity(); walked = walker:getPositionX() .. ' ' .. walker:getRotation()");
+    EXPECT_EQ(0, number("opacity"));
+    EXPECT_EQ("10 90", text("walked"));
+    frames(30);
+    run("opacity = fader:getOpacity(); pulsing = pulse:numberOfRunningActions(); mover:stopAllActions()");
+    EXPECT_EQ(255, number("opacity"));
+    EXPECT_EQ(1, number("pulsing"));
+
+    // Bad composite arguments are script errors, not crashes.
+    logLines.clear();
+    EXPECT_EQ(0, stack->executeString("engine.Sequence:create(engine.DelayTime:create(1), 'oops')"));
+    EXPECT_EQ(1u, linesWith("argument 2 is not a engine::FiniteTimeAction"));
+    EXPECT_EQ(0, stack->executeString("engine.Sequence:create({})"));
+    EXPECT_EQ(1u, linesWith("no actions"));
+}
+
+TEST_F(LuaBindingsTest, ArgumentErrorsAreLoggedAndTheNextCallWorks)
+{
+    logLines.clear();
+    EXPECT_EQ(0, stack->executeString("engine.Node:create():setPosition('left', {})"));
+    ASSERT_EQ(1u, logLines.size());
+    EXPECT_NE(std::string::npos, logLines[0].find("setPosition"));
+    EXPECT_NE(std::string::npos, logLines[0].find("stack traceback"));
+    EXPECT_EQ(0, stack->executeString("engine.Node:create():registerScriptHandler(42)"));
+    EXPECT_EQ(1u, linesWith("registerScriptHandler"));
+    EXPECT_EQ(0, lua_gettop(L));
+    EXPECT_EQ(3, run("local n = engine.Node:create(); n:setTag(3); return n:getTag()"));
+}
+
+TEST_F(LuaBindingsTest, SettingsStoreRoundTripFromLua)
+{
+    std::string path = testing::TempDir() + "lua_settings_" + std::to_string(getpid()) + ".sqlite";
+    std::remove(path.c_str());
+    ASSERT_TRUE(SettingsStore::instance().open(path));
+    run("local s = engine.SettingsStore:getInstance()\n"
+        "s:setIntegerForKey('coins', 1250)\n"
+        "s:setBoolForKey('sound', false)\n"
+        "s:setFloatForKey('volume', 0.5)\n"
+        "s:setStringForKey('name', 'grandma')\n"
+        "s:flush()\n"
+        "got = s:getIntegerForKey('coins') .. ' ' .. tostring(s:getBoolForKey('sound', true)) .. ' ' ..\n"
+        "  s:getFloatForKey('volume') .. ' ' .. s:getStringForKey('name') .. ' ' .. s:getStringForKey('none', 'dflt') ..\n"
+        "  ' ' .. s:getIntegerForKey('none', 7)");
+    EXPECT_EQ("1250 false 0.5 grandma dflt 7", text("got"));
+    SettingsStore::instance().close();
+    ASSERT_TRUE(SettingsStore::instance().open(path));
+    EXPECT_EQ(1250, SettingsStore::instance().getIntegerForKey("coins"));
+    EXPECT_EQ("grandma", SettingsStore::instance().getStringForKey("name"));
+    SettingsStore::instance().close();
+    std::remove(path.c_str());
+}
+
+TEST_F(LuaBindingsTest, AudioRequestsFromLua)
+{
+    AudioEngine& audio = AudioEngine::instance();
+    audio.setForceSilent(true);
+    audio.clearRequests();
+    run("local a = engine.AudioEngine:getInstance()\n"
+        "a:playBackgroundMusic('musice/title.mp3', true)\n"
+        "a:playEffect('musice/click.wav')\n"
+        "a:pauseBackgroundMusic(); a:pauseAllEffects(); a:resumeBackgroundMusic(); a:resumeAllEffects()\n"
+        "a:stopBackgroundMusic()");
+    std::vector<std::string> ops;
+    for (const auto& r : audio.requests()) ops.push_back(r.op);
+    EXPECT_EQ((std::vector<std::string>{"playMusic", "playEffect", "pauseMusic", "pauseAllEffects", "resumeMusic",
+                                        "resumeAllEffects", "stopMusic"}),
+              ops);
+    ASSERT_FALSE(audio.requests().empty());
+    EXPECT_TRUE(audio.requests()[0].loop);
+    EXPECT_NE(std::string::npos, audio.requests()[0].path.find("musice/title.mp3"));
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/MatrixStack.h"
+#include "engine/render/SpriteBatcher.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TouchDispatcher.h"
 
@@ -196,6 +197,8 @@ void Director::drawScene()
         MatrixStack::modelView().reset();
         m_runningScene->visit();
     }
+    // Sprites queue their quads; the frame is complete only once they are drawn.
+    if (gl) SpriteBatcher::flush();
 }
 
 namespace {

@@ -28,7 +28,8 @@ void FadeTo::update(float t)
         m_target->setOpacity(m_endOpacity);
         return;
     }
-    float v = static_cast<float>(m_startOpacity) + (static_cast<float>(m_endOpacity) - m_startOpacity) * t;
+    float from = static_cast<float>(m_startOpacity);
+    float v = from + (static_cast<float>(m_endOpacity) - from) * t;
     m_target->setOpacity(static_cast<uint8_t>(std::lround(v)));
 }
 

@@ -124,7 +124,8 @@ TEST_F(ActionSequenceTest, SpawnRepeatForeverKeepsRunningBesideAFiniteAction)
     EXPECT_EQ(breathing->getCompletedRuns(), 10u);
     EXPECT_NEAR(node->getScale(), 1.f, 1e-5f);
 
-    auto* forever = Spawn::create(MoveBy::create(0.1f, Vec2(5.f, 0.f)), RepeatForever::create(RotateBy::create(1.f, 10.f)));
+    auto* forever =
+        Spawn::create(MoveBy::create(0.1f, Vec2(5.f, 0.f)), RepeatForever::create(RotateBy::create(1.f, 10.f)));
     node->runAction(forever);
     frames(120);
     EXPECT_FALSE(forever->isDone());
@@ -168,7 +169,8 @@ TEST_F(ActionSequenceTest, RepeatOfAnInstantRunsAllTimesInOneStep)
 TEST_F(ActionSequenceTest, RepeatForeverKeepsGoing)
 {
     int calls = 0;
-    node->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++calls; }))));
+    auto* tick = Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++calls; }));
+    node->runAction(RepeatForever::create(tick));
     auto* spin = RepeatForever::create(RotateBy::create(5.f, 360.f));
     node->runAction(spin);
     frames(3000);  // 50 s
@@ -180,7 +182,8 @@ TEST_F(ActionSequenceTest, RepeatForeverKeepsGoing)
     // Several short runs fit into one long step; an instant runs once a step.
     int shortRuns = 0;
     int instantRuns = 0;
-    node->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.01f), CallFunc::create([&] { ++shortRuns; }))));
+    auto* shortTick = Sequence::create(DelayTime::create(0.01f), CallFunc::create([&] { ++shortRuns; }));
+    node->runAction(RepeatForever::create(shortTick));
     node->runAction(RepeatForever::create(CallFunc::create([&] { ++instantRuns; })));
     frames(2, 0.1f);
     EXPECT_EQ(shortRuns, 20);

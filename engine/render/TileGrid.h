@@ -2,6 +2,8 @@
 // points; z kept for depth effects). Grid actions fill it; sprites draw it.
 #pragma once
 
+#include <cstddef>
+
 #include <vector>
 
 namespace engine {

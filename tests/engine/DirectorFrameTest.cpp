@@ -16,7 +16,11 @@ using namespace engine;
 
 namespace {
 
-class DirectorFrameTest : public testsupport::EngineFixture {};
+class DirectorFrameTest : public testsupport::EngineFixture {
+protected:
+    // Outlives the scenes, which still log their exit when the fixture tears down.
+    std::vector<std::string> trace;
+};
 
 struct LifecycleScene : Scene {
     std::vector<std::string>* trace = nullptr;
@@ -45,7 +49,6 @@ LifecycleScene* makeScene(std::vector<std::string>* trace, const std::string& na
 
 TEST_F(DirectorFrameTest, ReplaceSceneTakesEffectAtTheSceneSwapStep)
 {
-    std::vector<std::string> trace;
     Director* d = Director::getInstance();
     d->runWithScene(makeScene(&trace, "a"));
     EXPECT_EQ(trace, (std::vector<std::string>{"a.enter"}));

@@ -67,14 +67,14 @@ Texture2D* ParticleSystemQuad::defaultTexture()
     if (Texture2D* tex = cache->textureForKey(kDefaultTextureKey)) return tex;
     // A white disc whose edge fades over the outer third.
     const int n = kDefaultTextureSize;
-    std::vector<unsigned char> rgba(static_cast<size_t>(n * n * 4));
+    std::vector<unsigned char> rgba(static_cast<size_t>(n) * static_cast<size_t>(n) * 4);
     const float c = (n - 1) * 0.5f;
     for (int y = 0; y < n; ++y) {
         for (int x = 0; x < n; ++x) {
             float d = std::sqrt((x - c) * (x - c) + (y - c) * (y - c)) / (n * 0.5f);
             float a = std::clamp((1.f - d) * 3.f, 0.f, 1.f);
             unsigned char v = static_cast<unsigned char>(std::lround(a * 255.f));
-            unsigned char* p = &rgba[static_cast<size_t>((y * n + x) * 4)];
+            unsigned char* p = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(n) + static_cast<size_t>(x)) * 4];
             p[0] = p[1] = p[2] = p[3] = v;
         }
     }

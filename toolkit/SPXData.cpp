@@ -381,3 +381,17 @@ bool SPXData::getTile(int i, int16_t out[4]) const
     for (int k = 0; k < 4; ++k) out[k] = m_Tiles[4 * i + k];
     return true;
 }
+
+size_t SPXData::getMemoryBytes() const
+{
+    size_t bytes = sizeof(*this) + m_Tiles.capacity() * sizeof(int16_t);
+    for (const auto* table : {&m_FrameVertices, &m_FrameTexCoords, &m_FrameMirrorVertices}) {
+        bytes += table->capacity() * sizeof(std::vector<float>);
+        for (const std::vector<float>& v : *table) bytes += v.capacity() * sizeof(float);
+    }
+    for (const auto* table : {&m_Frames, &m_Sequences}) {
+        bytes += table->capacity() * sizeof(std::vector<int16_t>);
+        for (const std::vector<int16_t>& v : *table) bytes += v.capacity() * sizeof(int16_t);
+    }
+    return bytes;
+}

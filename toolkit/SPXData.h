@@ -86,6 +86,9 @@ public:
     // x, y, width, height of tile i inside the picture; false outside.
     bool getTile(int i, int16_t out[4]) const;
 
+    // Bytes held by the records and draw arrays (the texture not counted).
+    size_t getMemoryBytes() const;
+
     // True when the last read found the file damaged or rejected it.
     bool isDamaged() const { return !m_Problem.empty(); }
     const std::string& getProblem() const { return m_Problem; }

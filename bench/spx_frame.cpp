@@ -1,0 +1,150 @@
+// Frame cost of N animated HxSpriteX nodes of "memberG" (the monsters'
+// animation, sequences 3..7 by kind) bouncing in an 854x480 headless GL ES
+// 2.0 view (Mesa surfaceless EGL), the toolkit's counterpart of bunnymark.
+//   spx_frame [PACKAGE_DIR] [N] [FRAMES] [--with-bunnymark]
+// PACKAGE_DIR defaults to $SPX_PACKAGE_DIR, then <build>/demo-package; N to
+// 2000, FRAMES to 300 (after 30 warm-up frames). Prints
+//   spx_frame n=N frame_ms=MEAN fps=FPS draw_calls=PER_FRAME
+// --with-bunnymark then runs the engine's bunnymark with the same N from
+// this program's folder, so both lines come from one run on one machine.
+#include <GLES2/gl2.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Director.h"
+#include "engine/core/GLView.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/GLContext.h"
+#include "engine/render/GLStateCache.h"
+#include "engine/render/OffscreenGLContext.h"
+#include "engine/render/SpriteBatcher.h"
+#include "engine/scene/Scene.h"
+#include "toolkit/HxSpriteX.h"
+#include "toolkit/ResourcesManager.h"
+#include "toolkit/SPXData.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kWidth = 854;
+constexpr int kHeight = 480;
+constexpr float kDt = 1.f / 60.f;
+constexpr int kWarmUp = 30;
+
+struct Monster {
+    HxSpriteX* sprite;
+    float x, y, vx, vy;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> positional;
+    bool withBunnymark = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--with-bunnymark") == 0)
+            withBunnymark = true;
+        else
+            positional.push_back(argv[i]);
+    }
+    std::string root;
+    if (!positional.empty())
+        root = positional[0];
+    else if (const char* env = std::getenv("SPX_PACKAGE_DIR"))
+        root = env;
+    else
+        root = (fs::absolute(argv[0]).parent_path().parent_path() / "demo-package").string();
+    const int n = positional.size() > 1 ? std::atoi(positional[1].c_str()) : 2000;
+    const int frames = positional.size() > 2 ? std::atoi(positional[2].c_str()) : 300;
+    if (n < 0 || frames <= 0) {
+        std::fprintf(stderr, "usage: spx_frame [PACKAGE_DIR] [N] [FRAMES] [--with-bunnymark]\n");
+        return 2;
+    }
+
+    engine::OffscreenGLContext gl;
+    if (!gl.create(kWidth, kHeight)) {
+        std::fprintf(stderr, "spx_frame: no GL ES 2.0 context: %s\n", gl.error().c_str());
+        return 1;
+    }
+    engine::Director* director = engine::Director::getInstance();
+    engine::GLView* view = engine::GLView::create();
+    view->setFrameSize(kWidth, kHeight);
+    view->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::ExactFit);
+    director->setOpenGLView(view);
+    director->setGLDefaultValues();
+    director->setClearColor(0.2f, 0.3f, 0.4f, 1.f);
+
+    engine::FileUtils::instance().setResourceRoot(root);
+    ResourcesManager::getInstance()->loadSpx("member", "memberG");
+    SPXData* data = ResourcesManager::getInstance()->getSpxData("memberG");
+    if (!data || data->getTotalFrameCount() == 0 || !data->getTexture2D()) {
+        std::fprintf(stderr, "spx_frame: no usable member/memberG in %s\n", root.c_str());
+        return 1;
+    }
+
+    engine::Scene* scene = engine::Scene::create();
+    // The game scene's update is the node walk; every sprite animates in it.
+    scene->scheduleUpdate();
+    srand48(20240601);
+    std::vector<Monster> monsters(static_cast<size_t>(n));
+    for (Monster& m : monsters) {
+        m.sprite = ResourcesManager::getInstance()->getSpriteX("memberG");
+        m.sprite->m_SequenceIndex = 3 + static_cast<int>(lrand48() % 5);
+        m.sprite->m_FrameIndex = 0;
+        m.sprite->setFrameFrequency(10.f + static_cast<float>(lrand48() % 10));
+        m.sprite->setIsMirror(lrand48() % 2 == 0);
+        m.x = static_cast<float>(drand48() * kWidth);
+        m.y = static_cast<float>(drand48() * kHeight);
+        m.vx = static_cast<float>((drand48() * 2.0 - 1.0) * 240.0);
+        m.vy = static_cast<float>((drand48() * 2.0 - 1.0) * 240.0);
+        m.sprite->setPosition(m.x, m.y);
+        scene->addChild(m.sprite);
+    }
+    director->runWithScene(scene);
+
+    unsigned drawCalls = 0;
+    auto step = [&]() {
+        for (Monster& m : monsters) {
+            m.x += m.vx * kDt;
+            m.y += m.vy * kDt;
+            if (m.x < 0.f) m.x = 0.f, m.vx = -m.vx;
+            if (m.x > kWidth) m.x = kWidth, m.vx = -m.vx;
+            if (m.y < 0.f) m.y = 0.f, m.vy = -m.vy;
+            if (m.y > kHeight) m.y = kHeight, m.vy = -m.vy;
+            m.sprite->setPosition(m.x, m.y);
+        }
+        engine::GLStateCache::resetDrawCalls();
+        director->mainLoop(kDt);
+        engine::SpriteBatcher::flush();
+        glFinish();
+        drawCalls = engine::GLStateCache::drawCalls();
+    };
+
+    for (int i = 0; i < kWarmUp; ++i) step();
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) step();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double frameMs = seconds * 1000.0 / frames;
+
+    if (const char* shot = std::getenv("SPX_FRAME_PNG")) gl.savePNG(shot);
+    std::printf("spx_frame n=%d frame_ms=%.3f fps=%.1f draw_calls=%u tiles_per_node_max=%d\n", n, frameMs,
+                1000.0 / frameMs, drawCalls, data->getMaxTileCount());
+    std::fflush(stdout);
+    engine::Director::purge();
+    gl.destroy();
+
+    if (withBunnymark) {
+        const fs::path bunnymark = fs::absolute(argv[0]).parent_path() / "bunnymark";
+        const std::string command = "\"" + bunnymark.string() + "\" " + std::to_string(n) + " " + std::to_string(frames);
+        return std::system(command.c_str()) == 0 ? 0 : 1;
+    }
+    return 0;
+}

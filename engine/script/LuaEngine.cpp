@@ -1,6 +1,7 @@
 #include "engine/script/LuaEngine.h"
 
 extern "C" {
+#include <lauxlib.h>
 #include <lua.h>
 }
 
@@ -108,6 +109,35 @@ int LuaEngine::executeAccelerometer(int handler, float x, float y, float z, doub
     m_stack->pushFloat(z);
     lua_pushnumber(getLuaState(), timestamp);
     return m_stack->executeFunctionByHandler(handler, 4);
+}
+
+void LuaEngine::removeScriptObject(Ref* object)
+{
+    if (!object) return;
+    lua_State* L = getLuaState();
+    // tolua keeps one userdata per address in the "ubox" of the class tree;
+    // every engine class shares engine::Ref's.
+    luaL_getmetatable(L, "engine::Ref");
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 1);
+        return;
+    }
+    lua_pushstring(L, "tolua_ubox");
+    lua_rawget(L, -2);
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 2);
+        return;
+    }
+    lua_pushlightuserdata(L, object);
+    lua_rawget(L, -2);
+    if (void** box = static_cast<void**>(lua_touserdata(L, -1))) {
+        // tolua then finds no object behind it: "invalid 'self'" on use.
+        *box = nullptr;
+        lua_pushlightuserdata(L, object);
+        lua_pushnil(L);
+        lua_rawset(L, -4);
+    }
+    lua_pop(L, 3);
 }
 
 int LuaEngine::executeSchedule(int handler, float dt)

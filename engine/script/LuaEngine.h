@@ -38,6 +38,7 @@ public:
                           bool allAtOnce) override;
     int executeAccelerometer(int handler, float x, float y, float z, double timestamp) override;
     int executeSchedule(int handler, float dt) override;
+    void removeScriptObject(Ref* object) override;
 
 private:
     LuaEngine();

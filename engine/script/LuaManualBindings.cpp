@@ -1,5 +1,6 @@
 #include "engine/script/LuaManualBindings.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -15,6 +16,7 @@ extern "C" {
 #include "engine/actions/Spawn.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/LabelBMFont.h"
+#include "engine/render/LabelTTF.h"
 #include "engine/script/LuaBindingSupport.h"
 #include "engine/ui/Menu.h"
 
@@ -137,19 +139,63 @@ int settingsGetString(lua_State* L)
     return 1;
 }
 
+// self of a method taking no more than `maxArgs` further arguments.
+template <class T>
+T* checkSelf(lua_State* L, const char* type, const char* function, int maxArgs)
+{
+    tolua_Error err;
+    if (!tolua_isusertype(L, 1, type, 0, &err) || !tolua_isnoobj(L, 2 + maxArgs, &err)) {
+        char message[128];
+        std::snprintf(message, sizeof message, "#ferror in function '%s'.", function);
+        tolua_error(L, message, &err);
+        return nullptr;
+    }
+    auto* self = static_cast<T*>(tolua_tousertype(L, 1, nullptr));
+    if (!self) luaL_error(L, "invalid 'self' in function '%s'", function);
+    return self;
+}
+
 // label:getString()
 int labelBMFontGetString(lua_State* L)
 {
-    tolua_Error err;
-    if (!tolua_isusertype(L, 1, "engine::LabelBMFont", 0, &err) || !tolua_isnoobj(L, 2, &err)) {
-        tolua_error(L, "#ferror in function 'getString'.", &err);
-        return 0;
-    }
-    auto* label = static_cast<LabelBMFont*>(tolua_tousertype(L, 1, nullptr));
-    if (!label) return luaL_error(L, "invalid 'self' in function 'getString'");
+    auto* label = checkSelf<LabelBMFont>(L, "engine::LabelBMFont", "getString", 0);
     const std::string& text = label->getString();
     lua_pushlstring(L, text.data(), text.size());
     return 1;
+}
+
+int labelTTFGetString(lua_State* L)
+{
+    auto* label = checkSelf<LabelTTF>(L, "engine::LabelTTF", "getString", 0);
+    const std::string& text = label->getString();
+    lua_pushlstring(L, text.data(), text.size());
+    return 1;
+}
+
+int labelTTFGetFontName(lua_State* L)
+{
+    auto* label = checkSelf<LabelTTF>(L, "engine::LabelTTF", "getFontName", 0);
+    const std::string& name = label->getFontName();
+    lua_pushlstring(L, name.data(), name.size());
+    return 1;
+}
+
+int labelTTFSetHorizontalAlignment(lua_State* L)
+{
+    auto* label = checkSelf<LabelTTF>(L, "engine::LabelTTF", "setHorizontalAlignment", 1);
+    static const char* const names[] = {"left", "center", "right", nullptr};
+    static const TextHAlignment values[] = {TextHAlignment::Left, TextHAlignment::Center, TextHAlignment::Right};
+    label->setHorizontalAlignment(values[luaL_checkoption(L, 2, nullptr, names)]);
+    return 0;
+}
+
+int labelTTFSetVerticalAlignment(lua_State* L)
+{
+    auto* label = checkSelf<LabelTTF>(L, "engine::LabelTTF", "setVerticalAlignment", 1);
+    static const char* const names[] = {"top", "center", "bottom", nullptr};
+    static const TextVAlignment values[] = {TextVAlignment::Top, TextVAlignment::Center, TextVAlignment::Bottom};
+    label->setVerticalAlignment(values[luaL_checkoption(L, 2, nullptr, names)]);
+    return 0;
 }
 
 // node:addEnterFrameListener(fn) -> id for removeEnterFrameListener(id)
@@ -190,6 +236,10 @@ void luaOpenManualBindings(lua_State* L)
     addMethod(L, "engine::Menu", "createWithItems", menuCreateWithItems);
     addMethod(L, "engine::SettingsStore", "getStringForKey", settingsGetString);
     addMethod(L, "engine::LabelBMFont", "getString", labelBMFontGetString);
+    addMethod(L, "engine::LabelTTF", "getString", labelTTFGetString);
+    addMethod(L, "engine::LabelTTF", "getFontName", labelTTFGetFontName);
+    addMethod(L, "engine::LabelTTF", "setHorizontalAlignment", labelTTFSetHorizontalAlignment);
+    addMethod(L, "engine::LabelTTF", "setVerticalAlignment", labelTTFSetVerticalAlignment);
     addMethod(L, "engine::Node", "addEnterFrameListener", nodeAddEnterFrameListener);
 }
 

@@ -8,6 +8,7 @@
 namespace engine {
 
 class Node;
+class Ref;
 class Touch;
 
 class ScriptEngine {
@@ -37,6 +38,9 @@ public:
     virtual int executeAccelerometer(int handler, float x, float y, float z, double timestamp) = 0;
     // handler(dt) for a scheduled script function.
     virtual int executeSchedule(int handler, float dt) = 0;
+    // An object is being destroyed: scripts still holding it must see a
+    // dead reference (an error on use), not freed memory.
+    virtual void removeScriptObject(Ref* object) { (void)object; }
 };
 
 // Holds the process's current script engine (not owned).

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/Image.h"
+#include "engine/render/LabelTTF.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "LuaTestSupport.h"
@@ -148,6 +150,56 @@ TEST_F(LuaBindingsTest, AudioRequestsFromLua)
     ASSERT_FALSE(audio.requests().empty());
     EXPECT_TRUE(audio.requests()[0].loop);
     EXPECT_NE(std::string::npos, audio.requests()[0].path.find("musice/title.mp3"));
+}
+
+TEST_F(LuaBindingsTest, LabelsFromLua)
+{
+    // A two-glyph bitmap font: '1' and '2', 8x12 each.
+    std::string fnt = testing::TempDir() + "lua_digits_" + std::to_string(getpid()) + ".fnt";
+    std::ofstream(fnt) << "info face=\"Digits\" size=12\ncommon lineHeight=16 base=13 scaleW=32 scaleH=16 pages=1\n"
+                          "page id=0 file=\"" << picture(32, 16).substr(testing::TempDir().size()) << "\"\nchars count=2\n"
+                          "char id=49 x=0 y=0 width=8 height=12 xoffset=0 yoffset=0 xadvance=10 page=0\n"
+                          "char id=50 x=10 y=0 width=8 height=12 xoffset=0 yoffset=0 xadvance=10 page=0\n";
+    run("local bm = engine.LabelBMFont:create('12', '" + fnt + "')\n"
+        "bm:setString('2112')\n"
+        "bmText = bm:getString()\n"
+        "bmWidth = bm:getContentSize().width\n"
+        "local ttf = engine.LabelTTF:create('Start', 'Arial', 32)\n"
+        "ttf:setHorizontalAlignment('right'); ttf:setVerticalAlignment('center')\n"
+        "ttf:setString('Sound on')\n"
+        "ttfText = ttf:getString() .. ' / ' .. ttf:getFontName() .. ' / ' .. ttf:getFontSize()\n"
+        "ttfWide = tostring(ttf:getContentSize().width > 0)\n"
+        "ttfKind = tolua.type(engine.MenuItemLabel:create(ttf):getLabel())");
+    EXPECT_EQ("2112", text("bmText"));
+    EXPECT_EQ(40, number("bmWidth"));  // four advances
+    EXPECT_EQ("Sound on / Arial / 32", text("ttfText"));
+    EXPECT_EQ("true", text("ttfWide"));
+    EXPECT_EQ("engine::LabelTTF", text("ttfKind"));
+    logLines.clear();
+    EXPECT_EQ(0, stack->executeString("engine.LabelTTF:create('x', 'Arial', 12):setHorizontalAlignment('middle')"));
+    EXPECT_EQ(1u, linesWith("invalid option 'middle'"));
+}
+
+TEST_F(LuaBindingsTest, ObjectsDestroyedUnderAScriptBecomeDeadReferences)
+{
+    Node* node = Node::create();
+    node->retain();
+    stack->pushObject(node, "engine::Node");
+    lua_setglobal(L, "held");
+    EXPECT_EQ(0, run("held:setTag(4); return 0"));
+    EXPECT_EQ(4, node->getTag());
+
+    lua->removeScriptObject(node);
+    node->release();
+    logLines.clear();
+    EXPECT_EQ(0, stack->executeString("held:setTag(5)"));
+    EXPECT_EQ(1u, linesWith("invalid 'self'"));
+    // A new object at any address gets a fresh userdata of its own class.
+    Scene* scene = Scene::create();
+    stack->pushObject(scene, "engine::Node");
+    lua_setglobal(L, "fresh");
+    run("kind = tolua.type(fresh)");
+    EXPECT_EQ("engine::Scene", text("kind"));
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
+#include "tests/toolkit/SpxBytes.h"
 #include "toolkit/DataInputStream.h"
+#include "toolkit/ShapeData.h"
 
 namespace {
 
@@ -109,6 +112,32 @@ TEST(DataInputStream, ResetReadAllAndAMissingFile)
     EXPECT_EQ(missing->getLength(), 0u);
     EXPECT_TRUE(missing->isEOF());
     EXPECT_EQ(missing->readInt(), 0);
+}
+
+TEST(ShapeData, ReadsItsRecordAndKeepsAtMostEightPoints)
+{
+    spxtest::Bytes b;
+    b.i32(3).i32(10).i32(-20).i32(30).i16(10);
+    for (int i = 0; i < 10; ++i) b.i32(i).i32(-i);
+    b.i32(77);  // whatever follows the record
+    b.i32(4).b.insert(b.b.end(), {'2', '.', '5', 'x'});
+    auto s = streamOf(b.b);
+    engine::RefPtr<ShapeData> shape;
+    shape = new ShapeData();
+    shape->release();
+    shape->read(s.get());
+    EXPECT_EQ(shape->getKind(), 3);
+    EXPECT_FLOAT_EQ(shape->getValue(1), -20.f);
+    EXPECT_EQ(shape->getPointCount(), 8);
+    EXPECT_FLOAT_EQ(shape->getPointX(7), 7.f);
+    EXPECT_FLOAT_EQ(shape->getPointY(7), -7.f);
+    EXPECT_EQ(s->readInt(), 77);  // all ten points were consumed
+    EXPECT_FLOAT_EQ(HxData::readFloatFrameString(s.get()), 2.5f);
+    shape->readId(s.get());
+    EXPECT_EQ(shape->getId(), 0);  // nothing left
+    HxData* fresh = shape->newData();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(static_cast<ShapeData*>(fresh)->getPointCount(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/InputTimeline.h"
+
+using host::InputEvent;
+using host::InputKind;
+using host::InputTimeline;
+
+TEST(InputTimeline, ParsesEveryEventSortedByFrameInWrittenOrder)
+{
+    InputTimeline timeline(854, 480);
+    std::string error;
+    const char* text =
+        "# a round\n"
+        "10 tilt 0.5 -0.25\n"
+        "\n"
+        "40 touch-down 100 200   # the pause button\n"
+        "40 touch-move 110.5 201\n"
+        "  41 touch-up 854 480\n"
+        "20 background\n"
+        "30 foreground\n"
+        "35 context-lost\n";
+    ASSERT_TRUE(timeline.parse(text, error)) << error;
+    ASSERT_EQ(timeline.events().size(), 7u);
+    const InputKind order[] = {InputKind::Tilt,      InputKind::Background, InputKind::Foreground,
+                               InputKind::ContextLost, InputKind::TouchDown, InputKind::TouchMove,
+                               InputKind::TouchUp};
+    for (size_t i = 0; i < 7; ++i) EXPECT_EQ(timeline.events()[i].kind, order[i]) << i;
+    EXPECT_FLOAT_EQ(timeline.events()[0].x, 0.5f);
+    EXPECT_FLOAT_EQ(timeline.events()[0].y, -0.25f);
+    EXPECT_EQ(timeline.events()[0].line, 2);
+
+    auto at40 = timeline.eventsAt(40);
+    ASSERT_EQ(at40.size(), 2u);
+    EXPECT_EQ(at40[0].kind, InputKind::TouchDown);
+    EXPECT_FLOAT_EQ(at40[1].x, 110.5f);
+    EXPECT_TRUE(timeline.eventsAt(39).empty());
+    EXPECT_EQ(timeline.lastFrame(), 41);
+}
+
+// A bad line fails the whole file with its line number and what is wrong.
+TEST(InputTimeline, BadLinesNameTheirLine)
+{
+    struct Case {
+        const char* text;
+        const char* mention;
+    };
+    const Case cases[] = {
+        {"1 tilt 0 0\nten tilt 0 0\n", "line 2: the frame must be a whole number"},
+        {"0 background\n", "line 1: the frame"},
+        {"-3 background\n", "line 1: the frame"},
+        {"5\n", "line 1: an event must follow"},
+        {"5 jump\n", "line 1: unknown event 'jump'"},
+        {"5 tilt 0.1\n", "line 1: tilt needs X and Y"},
+        {"5 touch-down 1 2 3\n", "line 1: touch-down needs X and Y"},
+        {"5 tilt a b\n", "line 1: tilt: X and Y must be numbers"},
+        {"5 tilt 3 0\n", "line 1: tilt X and Y are in g"},
+        {"5 background now\n", "line 1: background takes nothing"},
+        {"5 touch-down 900 10\n", "line 1: touch-down at (900, 10) lies outside the 854x480 frame"},
+        {"5 touch-down -1 10\n", "line 1: touch-down at"},
+        {"\n\n5 touch-move 1 1\n", "line 3: touch-move without a touch-down"},
+        {"5 touch-down 1 1\n6 touch-down 2 2\n", "line 2: touch-down while the finger is already down"},
+        {"5 touch-down 1 1\n6 touch-up 1 1\n7 touch-up 1 1\n", "line 3: touch-up without a touch-down"},
+    };
+    for (const Case& c : cases) {
+        InputTimeline timeline(854, 480);
+        std::string error;
+        EXPECT_FALSE(timeline.parse(c.text, error)) << c.text;
+        EXPECT_NE(error.find(c.mention), std::string::npos) << c.text << " -> " << error;
+        EXPECT_TRUE(timeline.events().empty());
+    }
+}
+
+TEST(InputTimeline, TouchOrderIsCheckedAfterSorting)
+{
+    // Written out of order, but down (frame 5) comes before up (frame 9).
+    InputTimeline timeline(854, 480);
+    std::string error;
+    EXPECT_TRUE(timeline.parse("9 touch-up 3 3\n5 touch-down 3 3\n", error)) << error;
+}
+
+TEST(InputTimeline, MissingFileIsAnError)
+{
+    InputTimeline timeline(854, 480);
+    std::string error;
+    EXPECT_FALSE(timeline.load("/nonexistent/timeline.txt", error));
+    EXPECT_NE(error.find("/nonexistent/timeline.txt"), std::string::npos);
+}

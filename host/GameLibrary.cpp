@@ -18,8 +18,9 @@ namespace host {
 
 namespace {
 
-// The native-init entry of the renderer class of the application's Java package.
-const char kNativeInitSymbol[] = GAME_NATIVE_INIT_SYMBOL;
+// The native init of the renderer class of the application's Java package
+// (org.oldwoman.game.GameRenderer).
+const char kNativeInitSymbol[] = "Java_org_oldwoman_game_GameRenderer_nativeInit";
 
 // A Java VM without Java: every request fails the way a VM refuses a
 // thread it does not know, so the library may keep and ask it safely.

@@ -216,6 +216,26 @@ int nodeAddEnterFrameListener(lua_State* L)
     return 1;
 }
 
+// node:scheduleUpdateWithScriptHandler(fn [, priority]): the script
+// update handler plus a scheduled walk from this node.
+int nodeScheduleUpdateWithScriptHandler(lua_State* L)
+{
+    tolua_Error err;
+    if (!tolua_isusertype(L, 1, "engine::Node", 0, &err) || !luaIsFunctionArg(L, 2, "LUA_FUNCTION", 0, &err) ||
+        !tolua_isnumber(L, 3, 1, &err) || !tolua_isnoobj(L, 4, &err)) {
+        tolua_error(L, "#ferror in function 'scheduleUpdateWithScriptHandler'.", &err);
+        return 0;
+    }
+    auto* node = static_cast<Node*>(tolua_tousertype(L, 1, nullptr));
+    int priority = static_cast<int>(tolua_tonumber(L, 3, 0));
+    if (!node) return luaL_error(L, "invalid 'self' in function 'scheduleUpdateWithScriptHandler'");
+    lua_pushvalue(L, 2);
+    int handler = luaL_ref(L, LUA_REGISTRYINDEX);
+    node->registerScriptUpdateHandler(handler);
+    node->scheduleUpdateWithPriority(priority);
+    return 0;
+}
+
 void addMethod(lua_State* L, const char* className, const char* name, lua_CFunction fn)
 {
     luaL_getmetatable(L, className);
@@ -241,6 +261,7 @@ void luaOpenManualBindings(lua_State* L)
     addMethod(L, "engine::LabelTTF", "setHorizontalAlignment", labelTTFSetHorizontalAlignment);
     addMethod(L, "engine::LabelTTF", "setVerticalAlignment", labelTTFSetVerticalAlignment);
     addMethod(L, "engine::Node", "addEnterFrameListener", nodeAddEnterFrameListener);
+    addMethod(L, "engine::Node", "scheduleUpdateWithScriptHandler", nodeScheduleUpdateWithScriptHandler);
 }
 
 }  // namespace engine

@@ -128,6 +128,25 @@ TEST_F(LuaEngineTest, ScriptUpdateHandlerAndEnterFrameListenersRunInTheWalk)
     EXPECT_EQ("update 0.5,frame 7,update 0.5,frame 7,update 0.5,exit,cleanup", text("joined"));
 }
 
+TEST_F(LuaEngineTest, StandaloneNodeUpdatesWithItsScriptHandler)
+{
+    Director::getInstance()->runWithScene(Scene::create());
+    frames(1);
+    run("total = 0\n"
+        "ticker = engine.Node:create()\n"
+        "engine.Director:getInstance():getRunningScene():addChild(ticker)\n"
+        "ticker:scheduleUpdateWithScriptHandler(function(dt) total = total + dt end)");
+    frames(4, 0.25f);
+    EXPECT_DOUBLE_EQ(1.0, number("total"));
+    run("ticker:unscheduleUpdate()");
+    frames(2, 0.25f);
+    EXPECT_DOUBLE_EQ(1.0, number("total"));
+    Director::getInstance()->pause();
+    run("ticker:scheduleUpdate()");
+    frames(2, 0.25f);
+    EXPECT_DOUBLE_EQ(1.0, number("total"));
+}
+
 TEST_F(LuaEngineTest, HandlerReferencesAreReleasedWithTheNode)
 {
     run("function a() end function b() end function c() end");

@@ -25,6 +25,7 @@ using assetgen::Shape;
 using assetgen::SpxAnimation;
 using assetgen::SpxFrame;
 using assetgen::Vec;
+using assetgen::clamp01;
 using assetgen::linear;
 using assetgen::mix;
 using assetgen::radial;

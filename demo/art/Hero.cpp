@@ -113,8 +113,8 @@ SpxAnimation nuclearCannon() {
         for (int i = 0; i < n; ++i) {
             int since = n;
             for (int s : shots) since = std::min(since, (i - s + n) % n);
-            float recoil = since < 4 ? 7.0f * (1 - since / 4.0f) : 0;
-            float flash = since < 2 ? 1.0f - since * 0.4f : 0;
+            float recoil = !shots.empty() && since < 4 ? 7.0f * (1 - since / 4.0f) : 0;
+            float flash = !shots.empty() && since < 2 ? 1.0f - since * 0.4f : 0;
             SpxFrame f = centred(150, [&](Canvas& c) {
                 c.push();
                 c.translate(-20, 0);

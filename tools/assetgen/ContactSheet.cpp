@@ -31,7 +31,7 @@ void checker(Canvas& c, int x0, int y0, int w, int h) {
 
 }  // namespace
 
-Canvas contactSheet(const Package& package, int width, float zoom) {
+Canvas contactSheet(const Package& package, int width, float zoom, bool firstOnly) {
     const int kCell = static_cast<int>(120 * zoom);
     auto animations = package.keptAnimations();
     auto pictures = package.keptPictures();
@@ -47,7 +47,7 @@ Canvas contactSheet(const Package& package, int width, float zoom) {
         items.push_back({Item::Title, anim->name()});
         for (int s = 0; s < anim->sequenceCount(); ++s) {
             const std::vector<int>& seq = anim->sequence(s);
-            for (size_t k = 0; k < seq.size(); ++k) {
+            for (size_t k = 0; k < (firstOnly ? std::min<size_t>(1, seq.size()) : seq.size()); ++k) {
                 Item it{Item::Frame, "s" + std::to_string(s) + " f" + std::to_string(seq[k])};
                 it.frame = &anim->frame(seq[k]);
                 it.scale = scale;

@@ -8,6 +8,7 @@
 namespace assetgen {
 
 // zoom enlarges every frame (frames larger than a cell are fitted to it).
-Canvas contactSheet(const Package& package, int width = 1600, float zoom = 1.0f);
+// firstOnly keeps the first frame of each sequence (an overview).
+Canvas contactSheet(const Package& package, int width = 1600, float zoom = 1.0f, bool firstOnly = false);
 
 }  // namespace assetgen

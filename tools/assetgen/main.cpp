@@ -1,10 +1,11 @@
 // assetgen: draws the sample application's pictures, SPX animations,
 // bitmap fonts and sounds into a package directory.
 //
-//   assetgen --out DIR [--only TEXT] [--sheet FILE.png [--zoom Z]] [--jobs N] [--list] [--quiet]
+//   assetgen --out DIR [--only TEXT] [--sheet FILE.png [--zoom Z] [--firsts]] [--jobs N] [--list] [--quiet]
 //
 // --only runs the recipes whose name contains TEXT; --sheet also writes a
-// contact sheet of what was made (for looking at it).
+// contact sheet of what was made (for looking at it), --zoom enlarges it and
+// --firsts shows only the first frame of each sequence.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -24,7 +25,7 @@ namespace {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: assetgen --out DIR [--only TEXT] [--sheet FILE.png [--zoom Z]] [--jobs N] [--list] [--quiet]\n");
+                 "usage: assetgen --out DIR [--only TEXT] [--sheet FILE.png [--zoom Z] [--firsts]] [--jobs N] [--list] [--quiet]\n");
     return 2;
 }
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     bool list = false, quiet = false;
     float zoom = 1.0f;
+    bool firsts = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -58,6 +60,8 @@ int main(int argc, char** argv) {
             const char* v = value();
             if (!v) return usage();
             jobs = std::max(1, std::atoi(v));
+        } else if (a == "--firsts") {
+            firsts = true;
         } else if (a == "--list") {
             list = true;
         } else if (a == "--quiet") {
@@ -90,7 +94,7 @@ int main(int argc, char** argv) {
 
     if (!sheet.empty()) {
         assetgen::Package sheetOut(".");
-        if (!sheetOut.writePicture(sheet, assetgen::contactSheet(package, 1600, zoom > 0 ? zoom : 1.0f)))
+        if (!sheetOut.writePicture(sheet, assetgen::contactSheet(package, 1600, zoom > 0 ? zoom : 1.0f, firsts)))
             for (const auto& f : sheetOut.failures()) package.fail(f);
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

@@ -11,7 +11,13 @@ extern "C" {
 }
 
 #include "engine/base/Log.h"
+#include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/Image.h"
+#include "engine/render/ShaderCache.h"
+#include "engine/render/ShaderProgram.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/script/LuaEngine.h"
 #include "engine/script/LuaStack.h"
 
@@ -71,6 +77,89 @@ vorn_buffer_wrapper VornModule::getWrapper(const char* filepath)
     wrapper.length = static_cast<int>(bytes.size());
     return wrapper;
 }
+
+std::string VornModule::textureKey(const std::string& path)
+{
+    size_t dot = path.rfind('.');
+    return dot != std::string::npos && dot != 0 ? path.substr(0, dot) : path;
+}
+
+std::string VornModule::frameListTextureKey(const std::string& path)
+{
+    size_t dot = path.find('.');
+    return dot != std::string::npos && dot != 0 ? path.substr(0, dot) : path;
+}
+
+engine::Image* VornModule::ccImage(const char* filepath)
+{
+    vorn_buffer_wrapper buffer = getWrapper(filepath);
+    if (!buffer.data) return nullptr;
+    engine::Image* image = engine::Image::create();
+    bool decoded = image->initWithImageData(buffer.data, static_cast<size_t>(buffer.length));
+    buffer.drop();
+    if (!decoded) {
+        engine::log("VornModule", "%s is not a picture", pathOf(filepath).c_str());
+        return nullptr;
+    }
+    image->retain();
+    return image;
+}
+
+engine::Texture2D* VornModule::ccTexture(const char* name)
+{
+    std::string key = textureKey(pathOf(name));
+    engine::TextureCache* cache = engine::TextureCache::getInstance();
+    if (engine::Texture2D* cached = cache->textureForKey(key)) return cached;
+    engine::Image* image = ccImage(name);
+    if (!image) return nullptr;
+    engine::Texture2D* texture = cache->addImage(image, key);
+    image->release();
+    return texture;
+}
+
+bool VornModule::ccFrameXml(const char* name)
+{
+    std::string path = pathOf(name);
+    engine::Texture2D* texture = engine::TextureCache::getInstance()->textureForKey(frameListTextureKey(path));
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    return texture ? frames->addSpriteFramesWithFile(path, texture) : frames->addSpriteFramesWithFile(path);
+}
+
+engine::ShaderProgram* VornModule::ccShader(const char* name)
+{
+    std::string base = name ? name : "";
+    vorn_buffer_wrapper vertex = getWrapper((base + ".vsh").c_str());
+    vorn_buffer_wrapper fragment = getWrapper((base + ".fsh").c_str());
+    if (!vertex.data || !fragment.data) {
+        vertex.drop();
+        fragment.drop();
+        return nullptr;
+    }
+    engine::ShaderCache* cache = engine::ShaderCache::getInstance();
+    engine::ShaderProgram* program = cache->getProgram(base);
+    bool created = program == nullptr;
+    if (created)
+        program = engine::ShaderProgram::create();
+    else
+        program->reset();
+    vertex.addEndSymbol();
+    fragment.addEndSymbol();
+    bool built = program->initWithSources(reinterpret_cast<const char*>(vertex.data),
+                                          reinterpret_cast<const char*>(fragment.data));
+    vertex.drop();
+    fragment.drop();
+    // A program is only usable linked, with its built-in uniforms known.
+    if (built) built = program->link();
+    if (!built) {
+        engine::log("VornModule", "shader %s does not build", base.c_str());
+        return nullptr;
+    }
+    program->updateUniforms();
+    if (created) cache->addProgram(program, base);
+    return program;
+}
+
+void VornModule::sfx(const char* name) { engine::AudioEngine::instance().preloadEffect(pathOf(name)); }
 
 void VornModule::runScript(const char* filepath)
 {

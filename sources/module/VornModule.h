@@ -8,7 +8,10 @@
 struct lua_State;
 
 namespace engine {
+class Image;
 class ScriptEngine;
+class ShaderProgram;
+class Texture2D;
 }
 
 // A byte buffer passed by value; whoever holds it frees it with drop().
@@ -36,6 +39,29 @@ public:
     // The whole file, or an empty wrapper when it cannot be read. A null
     // name or one shorter than 2 characters stops the program (assertion).
     static vorn_buffer_wrapper getWrapper(const char* filepath);
+
+    // An image decoded from the file (format from the data); the caller
+    // owns it (one reference: release it). Null for a missing file or data
+    // that is no picture.
+    static engine::Image* ccImage(const char* filepath);
+    // The texture of a picture, cached under its package path without the
+    // extension (cut at the last dot); loaded once.
+    static engine::Texture2D* ccTexture(const char* name);
+    // A sprite-frame list, bound to the texture cached under its path
+    // without the extension (cut at the first dot); without one there the
+    // frame cache finds the list's texture itself.
+    static bool ccFrameXml(const char* name);
+    // name.vsh and name.fsh as the shader program cached under name (an
+    // existing one is rebuilt); null when a file is missing or the sources
+    // do not build.
+    static engine::ShaderProgram* ccShader(const char* name);
+    // Preloads a sound effect.
+    static void sfx(const char* name);
+
+    // The texture key of a path (without its extension, cut at the last
+    // dot) and the frame-list texture key (cut at the first dot).
+    static std::string textureKey(const std::string& path);
+    static std::string frameListTextureKey(const std::string& path);
 
     // Runs a script with the current script engine of the manager.
     static void runScript(const char* filepath);

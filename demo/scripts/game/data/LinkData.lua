@@ -34,6 +34,7 @@ renwu_t = {
     days_played = 0,        -- days on which a round was played
     last_day = "",          -- "yyyy-mm-dd" of the last of them
     upgrades_bought = 0,
+    gift_taken = 0,         -- 1 once the starter pack was taken
     RenWuWanCheng = "",     -- ids of finished missions: ",3,17,"
     DaZhaoJiNengID = 0,     -- skill id of the last special move announced
 }
@@ -42,7 +43,7 @@ renwu_t = {
 LinkData_savedKeys = {
     "RenWu_1", "RenWu_2", "RenWu_3", "RenWuJinDu_1", "RenWuJinDu_2", "RenWuJinDu_3",
     "JiaoCheng_Tag", "tilizhi", "total_time", "jinbi", "rounds", "days_played", "last_day",
-    "upgrades_bought", "RenWuWanCheng",
+    "upgrades_bought", "gift_taken", "RenWuWanCheng",
 }
 
 -- The settings store, or nil where the engine bindings are absent (a bare

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/AppDelegate.h"
 #include "app/GlobalObj.h"
@@ -18,6 +20,7 @@
 #include "engine/render/LabelTTF.h"
 #include "engine/scene/Scene.h"
 #include "engine/script/LuaEngine.h"
+#include "engine/script/LuaStack.h"
 #include "engine/script/ScriptEngine.h"
 #include "scene/MyGame.h"
 #include "script/ScriptFixture.h"
@@ -202,6 +205,22 @@ TEST_F(LifecycleTest, AQuoteInTheScriptPathStaysInsideTheStartupString)
     launch();
     EXPECT_EQ(number("main_runs"), 1);
     EXPECT_EQ(text("startup_file"), dir.string() + "/scripts/main.lua");
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(LifecycleTest, AnEncryptedMainScriptRunsWithTheConfiguredKey)
+{
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "gamelib_encrypted_pkg";
+    std::filesystem::remove_all(dir);
+    std::filesystem::copy(root, dir, std::filesystem::copy_options::recursive);
+    const ProjectConfig& config = ProjectConfig::shared();
+    std::vector<unsigned char> bytes = engine::LuaStack::encodeScript("encrypted_main_ran = true\n",
+                                                                      config.getXXTEAKey(), config.getXXTEASign());
+    std::ofstream(dir / "scripts/main.lua", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    engine::FileUtils::instance().setResourceRoot(dir.string());
+    launch();
+    EXPECT_EQ(text("encrypted_main_ran"), "true");
     std::filesystem::remove_all(dir);
 }
 

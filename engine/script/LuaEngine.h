@@ -17,7 +17,8 @@ class LuaEngine : public ScriptEngine {
 public:
     static LuaEngine* getInstance();
     // Closes the Lua state (tests start afresh); unregisters the engine
-    // from the manager when it is the current one.
+    // from the manager when it is the current one. Only for when no object
+    // holds handlers any more: a later release would hit the next state.
     static void destroyInstance();
     ~LuaEngine() override;
 

@@ -404,7 +404,7 @@ void LuaStack::cleanupXXTEAKeyAndSign()
 
 bool LuaStack::decodeIfSigned(const char* data, size_t length, std::vector<unsigned char>& plain, bool& signedData) const
 {
-    signedData = isXXTEAEnabled() && length >= m_xxteaSign.size() &&
+    signedData = data && isXXTEAEnabled() && length >= m_xxteaSign.size() &&
                  std::memcmp(data, m_xxteaSign.data(), m_xxteaSign.size()) == 0;
     if (!signedData) return true;
     if (length == m_xxteaSign.size()) {

@@ -237,6 +237,7 @@ TEST_F(LifecycleTest, TheFrameworkArchivePreloadsItsChunks)
     NativeEntry::destroyDelegate();
     engine::LuaEngine::destroyInstance();
     launch();
+    L = engine::LuaEngine::getInstance()->getLuaState();
     EXPECT_EQ(text("package.preload['framework.hello']"), "nil");
 }
 

@@ -97,6 +97,7 @@ TEST_F(MyGameTest, ReplacingTheCurrentLayerRemovesTheOldOneAtTheEndOfTheFrame)
     EXPECT_EQ(first->getParent(), game);
     EXPECT_EQ(first->getZOrder(), 0);
     first->retain();
+    second->retain();
     game->setCurLayer(second, MyGame::kCurLayerTag);
     EXPECT_EQ(first->getParent(), game);  // not at once
     EXPECT_TRUE(first->getIsDead());
@@ -110,6 +111,7 @@ TEST_F(MyGameTest, ReplacingTheCurrentLayerRemovesTheOldOneAtTheEndOfTheFrame)
     EXPECT_EQ(game->getCurLayer(), nullptr);
     frames(1);
     EXPECT_EQ(second->getParent(), nullptr);
+    second->release();
 }
 
 }  // namespace

@@ -1,0 +1,176 @@
+// Picture decoding: PNG and JPEG told apart by their bytes, 8-bit RGBA out,
+// alpha premultiplied; damaged data fails with a log line.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <jpeglib.h>
+#include <png.h>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/render/Image.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// Straight-alpha RGBA encoded by libpng itself, independent of Image.
+std::vector<unsigned char> encodePng(const std::vector<unsigned char>& rgba, int w, int h, bool withAlpha = true)
+{
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    png.width = w;
+    png.height = h;
+    png.format = withAlpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+    std::vector<unsigned char> src;
+    if (withAlpha) {
+        src = rgba;
+    } else {
+        for (size_t i = 0; i < rgba.size(); i += 4) src.insert(src.end(), {rgba[i], rgba[i + 1], rgba[i + 2]});
+    }
+    png_alloc_size_t size = 0;
+    png_image_write_to_memory(&png, nullptr, &size, 0, src.data(), 0, nullptr);
+    std::vector<unsigned char> out(size);
+    EXPECT_TRUE(png_image_write_to_memory(&png, out.data(), &size, 0, src.data(), 0, nullptr));
+    out.resize(size);
+    return out;
+}
+
+std::vector<unsigned char> encodeJpeg(int w, int h, unsigned char r, unsigned char g, unsigned char b)
+{
+    jpeg_compress_struct info;
+    jpeg_error_mgr err;
+    info.err = jpeg_std_error(&err);
+    jpeg_create_compress(&info);
+    unsigned char* mem = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &mem, &size);
+    info.image_width = w;
+    info.image_height = h;
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 95, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(static_cast<size_t>(w) * 3);
+    for (int x = 0; x < w; ++x) row[x * 3] = r, row[x * 3 + 1] = g, row[x * 3 + 2] = b;
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::vector<unsigned char> out(mem, mem + size);
+    std::free(mem);
+    return out;
+}
+
+class RenderImageTest : public testsupport::EngineFixture {};
+
+TEST_F(RenderImageTest, PngDecodesToPremultipliedRgbaRowsFromTheTop)
+{
+    // 2x2: opaque red, half-transparent white, transparent green, 25% blue.
+    std::vector<unsigned char> straight = {255, 0, 0, 255, 255, 255, 255, 128, 0, 255, 0, 0, 0, 0, 255, 64};
+    std::vector<unsigned char> bytes = encodePng(straight, 2, 2);
+    Image* image = Image::create();
+    ASSERT_TRUE(image->initWithImageData(bytes.data(), bytes.size()));
+    EXPECT_EQ(image->getFormat(), Image::Format::Png);
+    EXPECT_EQ(image->getWidth(), 2);
+    EXPECT_EQ(image->getHeight(), 2);
+    EXPECT_EQ(image->getBitsPerComponent(), 8);
+    EXPECT_TRUE(image->hasAlpha());
+    std::vector<unsigned char> expected = {255, 0, 0, 255, 128, 128, 128, 128, 0, 0, 0, 0, 0, 0, 64, 64};
+    EXPECT_EQ(image->pixels(), expected);
+}
+
+TEST_F(RenderImageTest, OpaqueRgbPngGetsFullAlpha)
+{
+    std::vector<unsigned char> straight = {10, 20, 30, 255, 40, 50, 60, 255};
+    std::vector<unsigned char> bytes = encodePng(straight, 2, 1, false);
+    Image* image = Image::create();
+    ASSERT_TRUE(image->initWithImageData(bytes.data(), bytes.size()));
+    EXPECT_FALSE(image->hasAlpha());
+    EXPECT_EQ(image->pixels(), straight);
+}
+
+TEST_F(RenderImageTest, JpegDecodesOpaqueWhateverTheFileIsCalled)
+{
+    std::vector<unsigned char> bytes = encodeJpeg(16, 8, 200, 40, 90);
+    std::string path = std::string(TEST_BINARY_DIR) + "/render_image_test_jpeg.png";  // misleading name on purpose
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_TRUE(f);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+
+    Image* image = Image::create();
+    ASSERT_TRUE(image->initWithImageFile(path));
+    EXPECT_EQ(image->getFormat(), Image::Format::Jpeg);
+    EXPECT_EQ(image->getWidth(), 16);
+    EXPECT_EQ(image->getHeight(), 8);
+    const unsigned char* p = image->getData() + (3 * 16 + 5) * 4;
+    EXPECT_NEAR(p[0], 200, 4);
+    EXPECT_NEAR(p[1], 40, 4);
+    EXPECT_NEAR(p[2], 90, 4);
+    EXPECT_EQ(p[3], 255);
+    std::filesystem::remove(path);
+}
+
+TEST_F(RenderImageTest, BadDataFailsWithALogLineAndLeavesTheImageEmpty)
+{
+    std::vector<unsigned char> png = encodePng({1, 2, 3, 255}, 1, 1);
+    std::vector<unsigned char> truncatedPng(png.begin(), png.begin() + 40);
+    std::vector<unsigned char> jpeg = encodeJpeg(8, 8, 1, 2, 3);
+    std::vector<unsigned char> truncatedJpeg(jpeg.begin(), jpeg.begin() + 20);
+    const std::vector<unsigned char> gif = {'G', 'I', 'F', '8', '9', 'a', 0, 0};
+    const struct {
+        const char* name;
+        std::vector<unsigned char> bytes;
+    } cases[] = {{"truncated png", truncatedPng}, {"truncated jpeg", truncatedJpeg}, {"gif", gif}, {"empty", {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        logLines.clear();
+        Image* image = Image::create();
+        image->initWithRawData(png.data(), 1, 1);  // something to lose
+        EXPECT_FALSE(image->initWithImageData(c.bytes.empty() ? nullptr : c.bytes.data(), c.bytes.size()));
+        EXPECT_TRUE(image->empty());
+        EXPECT_EQ(image->getWidth(), 0);
+        EXPECT_FALSE(logLines.empty());
+    }
+    logLines.clear();
+    EXPECT_FALSE(Image::create()->initWithImageFile("/nonexistent/picture.png"));
+    EXPECT_FALSE(logLines.empty());
+}
+
+TEST_F(RenderImageTest, SaveToPngWritesStraightAlphaThatDecodesBack)
+{
+    Image* image = Image::create();
+    std::vector<unsigned char> straight = {255, 0, 0, 255, 0, 0, 255, 128};
+    ASSERT_TRUE(image->initWithRawData(straight.data(), 2, 1, false));
+    EXPECT_EQ(image->pixels()[4 + 2], 128);  // blue premultiplied by 128/255
+    std::string path = std::string(TEST_BINARY_DIR) + "/render_image_test_save.png";
+    ASSERT_TRUE(image->saveToPNG(path));
+
+    // Read back with libpng directly: the file holds straight alpha.
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&png, path.c_str()));
+    png.format = PNG_FORMAT_RGBA;
+    std::vector<unsigned char> file(PNG_IMAGE_SIZE(png));
+    ASSERT_TRUE(png_image_finish_read(&png, nullptr, file.data(), 0, nullptr));
+    EXPECT_EQ(file, straight);
+    std::filesystem::remove(path);
+
+    logLines.clear();
+    EXPECT_FALSE(Image::create()->saveToPNG(path));
+    EXPECT_FALSE(Image::create()->saveToPNG("/nonexistent/dir/x.png"));
+    EXPECT_FALSE(logLines.empty());
+}
+
+}  // namespace

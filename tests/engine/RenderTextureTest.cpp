@@ -1,0 +1,176 @@
+// Textures headless (size known, nothing uploaded) and the texture cache.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/GLContext.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
+#include "support/EngineFixture.h"
+#include "support/HeadlessGL.h"
+
+using namespace engine;
+
+namespace {
+
+std::string writePicture(const std::string& dir, const std::string& name, int w, int h, unsigned char red)
+{
+    std::vector<unsigned char> px(static_cast<size_t>(w) * h * 4);
+    for (size_t i = 0; i < px.size(); i += 4) px[i] = red, px[i + 1] = 0, px[i + 2] = 0, px[i + 3] = 255;
+    std::string path = dir + "/" + name;
+    EXPECT_TRUE(Image::savePixelsToPNG(path, px.data(), w, h));
+    return path;
+}
+
+class RenderTextureTest : public testsupport::EngineFixture {
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        dir = std::string(TEST_BINARY_DIR) + "/render_texture_test";
+        std::filesystem::create_directories(dir + "/pics");
+        writePicture(dir, "pics/a.png", 26, 37, 200);
+        writePicture(dir, "pics/b.png", 8, 4, 100);
+        oldRoot = FileUtils::instance().getResourceRoot();
+        FileUtils::instance().setResourceRoot(dir);
+        TextureCache::getInstance()->removeAllTextures();
+    }
+    void TearDown() override
+    {
+        TextureCache::getInstance()->removeAllTextures();
+        FileUtils::instance().setResourceRoot(oldRoot);
+        EngineFixture::TearDown();
+    }
+    std::string dir;
+    std::string oldRoot;
+};
+
+TEST_F(RenderTextureTest, HeadlessTextureKnowsItsSizeAndHasNoName)
+{
+    ASSERT_FALSE(GLContext::isAvailable());
+    Texture2D* t = TextureCache::getInstance()->addImage("pics/a.png");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->getPixelsWide(), 26);
+    EXPECT_EQ(t->getPixelsHigh(), 37);
+    EXPECT_EQ(t->getContentSize(), Size(26, 37));
+    EXPECT_TRUE(t->hasPremultipliedAlpha());
+    EXPECT_EQ(t->getName(), 0u);
+    EXPECT_FALSE(t->isUploaded());
+
+    std::vector<unsigned char> px(3 * 5 * 4, 255);
+    Texture2D* raw = Texture2D::create();
+    ASSERT_TRUE(raw->initWithData(px.data(), 3, 5));
+    EXPECT_EQ(raw->getContentSize(), Size(3, 5));
+    EXPECT_FALSE(Texture2D::create()->initWithData(nullptr, 3, 5));
+}
+
+TEST_F(RenderTextureTest, CacheKeysFilesByFullPathAndRemovesByKeyOrTexture)
+{
+    TextureCache* cache = TextureCache::getInstance();
+    Texture2D* a = cache->addImage("pics/a.png");
+    ASSERT_NE(a, nullptr);
+    // The same file by another name is the same texture.
+    EXPECT_EQ(cache->addImage(dir + "/pics/a.png"), a);
+    EXPECT_EQ(cache->textureForKey("pics/a.png"), a);
+    EXPECT_EQ(cache->textureForKey(dir + "/pics/a.png"), a);
+    EXPECT_EQ(cache->keyForTexture(a), dir + "/pics/a.png");
+    Texture2D* b = cache->addImage("pics/b.png");
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(a, b);
+
+    Image* image = Image::create();
+    std::vector<unsigned char> px(4 * 4 * 4, 255);
+    image->initWithRawData(px.data(), 4, 4);
+    Texture2D* c = cache->addImage(image, "pics/c");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(cache->addImage(Image::create(), "pics/c"), c);  // taken key: the cached one
+    EXPECT_EQ(cache->count(), 3u);
+
+    a->retain();
+    cache->removeTexture(a);
+    EXPECT_EQ(cache->textureForKey("pics/a.png"), nullptr);
+    EXPECT_EQ(a->getReferenceCount(), 1u + (AutoreleasePool::instance().contains(a) ? 1u : 0u));
+    a->release();
+    cache->removeTextureForKey("pics/b.png");
+    EXPECT_EQ(cache->textureForKey("pics/b.png"), nullptr);
+    EXPECT_EQ(cache->count(), 1u);
+    cache->removeAllTextures();
+    EXPECT_EQ(cache->count(), 0u);
+}
+
+TEST_F(RenderTextureTest, MissingOrBrokenPictureGivesNullAndALogLine)
+{
+    std::filesystem::path broken = dir + "/pics/broken.png";
+    FILE* f = std::fopen(broken.c_str(), "wb");
+    std::fputs("not a picture", f);
+    std::fclose(f);
+    for (const char* name : {"pics/missing.png", "pics/broken.png", ""}) {
+        SCOPED_TRACE(name);
+        logLines.clear();
+        EXPECT_EQ(TextureCache::getInstance()->addImage(name), nullptr);
+        EXPECT_FALSE(logLines.empty());
+    }
+    EXPECT_EQ(TextureCache::getInstance()->count(), 0u);
+}
+
+class RenderTextureGLTest : public testsupport::HeadlessGLFixture {
+protected:
+    void SetUp() override
+    {
+        HeadlessGLFixture::SetUp();
+        if (IsSkipped()) return;
+        dir = std::string(TEST_BINARY_DIR) + "/render_texture_gl_test";
+        std::filesystem::create_directories(dir);
+        path = writePicture(dir, "red.png", 4, 4, 255);
+        TextureCache::getInstance()->removeAllTextures();
+    }
+    void TearDown() override
+    {
+        TextureCache::getInstance()->removeAllTextures();
+        HeadlessGLFixture::TearDown();
+    }
+    std::string dir, path;
+};
+
+TEST_F(RenderTextureGLTest, ReloadAfterContextLossUploadsFromFileOrKeptPixels)
+{
+    TextureCache* cache = TextureCache::getInstance();
+    Texture2D* fromFile = cache->addImage(path);
+    ASSERT_NE(fromFile, nullptr);
+    EXPECT_NE(fromFile->getName(), 0u);
+
+    Image* image = Image::create();
+    std::vector<unsigned char> px(2 * 2 * 4, 255);
+    image->initWithRawData(px.data(), 2, 2);
+    Texture2D* fromPixels = cache->addImage(image, "made");
+    ASSERT_NE(fromPixels, nullptr);
+
+    // The file may be edited between losses: reload reads it again.
+    writePicture(dir, "red.png", 6, 2, 255);
+    cache->reloadAllTextures();
+    EXPECT_TRUE(fromFile->isUploaded());
+    EXPECT_EQ(fromFile->getPixelsWide(), 6);
+    EXPECT_TRUE(fromPixels->isUploaded());
+    EXPECT_EQ(fromPixels->getPixelsWide(), 2);
+
+    // A texture first made headless uploads once a context exists.
+    GLContext::setAvailable(false);
+    Texture2D* late = Texture2D::create();
+    late->initWithData(px.data(), 2, 2);
+    EXPECT_EQ(late->getName(), 0u);
+    GLContext::setAvailable(true);
+    EXPECT_NE(late->getName(), 0u);
+
+    // A file that vanished cannot come back: logged, not fatal.
+    std::filesystem::remove(path);
+    logLines.clear();
+    EXPECT_FALSE(fromFile->reload());
+    EXPECT_FALSE(logLines.empty());
+}
+
+}  // namespace

@@ -1,12 +1,14 @@
 // Frame cost of N animated HxSpriteX nodes of "memberG" (the monsters'
 // animation, sequences 3..7 by kind) bouncing in an 854x480 headless GL ES
 // 2.0 view (Mesa surfaceless EGL), the toolkit's counterpart of bunnymark.
-//   spx_frame [PACKAGE_DIR] [N] [FRAMES] [--with-bunnymark]
+//   spx_frame [PACKAGE_DIR] [N] [FRAMES] [--scale S] [--with-bunnymark]
 // PACKAGE_DIR defaults to $SPX_PACKAGE_DIR, then <build>/demo-package; N to
 // 2000, FRAMES to 300 (after 30 warm-up frames). Prints
 //   spx_frame n=N frame_ms=MEAN fps=FPS draw_calls=PER_FRAME
 // --with-bunnymark then runs the engine's bunnymark with the same N from
 // this program's folder, so both lines come from one run on one machine.
+// --scale draws every node at scale S: the monsters are several times the
+// bunny's 26x37, so a small S shows the per-node cost apart from fill rate.
 #include <GLES2/gl2.h>
 
 #include <chrono>
@@ -49,9 +51,12 @@ int main(int argc, char** argv)
 {
     std::vector<std::string> positional;
     bool withBunnymark = false;
+    float scale = 1.f;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--with-bunnymark") == 0)
             withBunnymark = true;
+        else if (std::strcmp(argv[i], "--scale") == 0 && i + 1 < argc)
+            scale = static_cast<float>(std::atof(argv[++i]));
         else
             positional.push_back(argv[i]);
     }
@@ -65,7 +70,7 @@ int main(int argc, char** argv)
     const int n = positional.size() > 1 ? std::atoi(positional[1].c_str()) : 2000;
     const int frames = positional.size() > 2 ? std::atoi(positional[2].c_str()) : 300;
     if (n < 0 || frames <= 0) {
-        std::fprintf(stderr, "usage: spx_frame [PACKAGE_DIR] [N] [FRAMES] [--with-bunnymark]\n");
+        std::fprintf(stderr, "usage: spx_frame [PACKAGE_DIR] [N] [FRAMES] [--scale S] [--with-bunnymark]\n");
         return 2;
     }
 
@@ -82,6 +87,8 @@ int main(int argc, char** argv)
     director->setGLDefaultValues();
     director->setClearColor(0.2f, 0.3f, 0.4f, 1.f);
 
+    // Absolute, so file names resolve the same from any working directory.
+    root = fs::absolute(root).string();
     engine::FileUtils::instance().setResourceRoot(root);
     ResourcesManager::getInstance()->loadSpx("member", "memberG");
     SPXData* data = ResourcesManager::getInstance()->getSpxData("memberG");
@@ -101,6 +108,7 @@ int main(int argc, char** argv)
         m.sprite->m_FrameIndex = 0;
         m.sprite->setFrameFrequency(10.f + static_cast<float>(lrand48() % 10));
         m.sprite->setIsMirror(lrand48() % 2 == 0);
+        m.sprite->setScale(scale);
         m.x = static_cast<float>(drand48() * kWidth);
         m.y = static_cast<float>(drand48() * kHeight);
         m.vx = static_cast<float>((drand48() * 2.0 - 1.0) * 240.0);
@@ -135,8 +143,8 @@ int main(int argc, char** argv)
     const double frameMs = seconds * 1000.0 / frames;
 
     if (const char* shot = std::getenv("SPX_FRAME_PNG")) gl.savePNG(shot);
-    std::printf("spx_frame n=%d frame_ms=%.3f fps=%.1f draw_calls=%u tiles_per_node_max=%d\n", n, frameMs,
-                1000.0 / frameMs, drawCalls, data->getMaxTileCount());
+    std::printf("spx_frame n=%d scale=%.2f frame_ms=%.3f fps=%.1f draw_calls=%u tiles_per_node_max=%d\n", n, scale,
+                frameMs, 1000.0 / frameMs, drawCalls, data->getMaxTileCount());
     std::fflush(stdout);
     engine::Director::purge();
     gl.destroy();

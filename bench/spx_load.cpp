@@ -69,7 +69,8 @@ long maxRssKb()
 
 int main(int argc, char** argv)
 {
-    const std::string root = packageDir(argc, argv);
+    // Absolute, so file names resolve the same from any working directory.
+    const std::string root = fs::absolute(packageDir(argc, argv)).string();
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
     engine::FileUtils::instance().setResourceRoot(root);
     const std::vector<Animation> all = findAnimations(root);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/AppDelegate.h"
 #include "app/GlobalObj.h"
 #include "app/NativeEntry.h"
@@ -198,7 +200,7 @@ TEST_F(LifecycleTest, ABackslashScriptPathYieldsTheRightSearchDirectory)
 
 TEST_F(LifecycleTest, AQuoteInTheScriptPathStaysInsideTheStartupString)
 {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "gamelib \"quoted\" pkg";
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("gamelib \"quoted\" pkg " + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::copy(root, dir, std::filesystem::copy_options::recursive);
     engine::FileUtils::instance().setResourceRoot(dir.string());
@@ -210,7 +212,7 @@ TEST_F(LifecycleTest, AQuoteInTheScriptPathStaysInsideTheStartupString)
 
 TEST_F(LifecycleTest, AnEncryptedMainScriptRunsWithTheConfiguredKey)
 {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "gamelib_encrypted_pkg";
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("gamelib_encrypted_pkg_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::copy(root, dir, std::filesystem::copy_options::recursive);
     const ProjectConfig& config = ProjectConfig::shared();

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
@@ -25,7 +27,10 @@ protected:
     void SetUp() override
     {
         ScriptFixture::SetUp();
-        dir = std::filesystem::temp_directory_path() / "gamelib_vorn_resources";
+        // One directory per test: ctest runs the cases in parallel.
+        dir = std::filesystem::temp_directory_path() /
+              ("gamelib_vorn_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "pkg");
         const unsigned char pixels[2 * 2 * 4] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};

@@ -2,6 +2,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/script/ScriptEngine.h"
 
 namespace engine {
 
@@ -11,7 +12,13 @@ int g_liveObjects = 0;
 
 Ref::Ref() { ++g_liveObjects; }
 
-Ref::~Ref() { --g_liveObjects; }
+Ref::~Ref()
+{
+    --g_liveObjects;
+    // A script variable may still name this object; make its use a script
+    // error instead of a read of freed memory.
+    if (ScriptEngine* se = ScriptEngineManager::instance().getScriptEngine()) se->removeScriptObject(this);
+}
 
 void Ref::retain() { ++m_referenceCount; }
 

@@ -189,8 +189,7 @@ TEST_F(LuaBindingsTest, ObjectsDestroyedUnderAScriptBecomeDeadReferences)
     EXPECT_EQ(0, run("held:setTag(4); return 0"));
     EXPECT_EQ(4, node->getTag());
 
-    lua->removeScriptObject(node);
-    node->release();
+    node->release();  // the destructor itself tells the script engine
     logLines.clear();
     EXPECT_EQ(0, stack->executeString("held:setTag(5)"));
     EXPECT_EQ(1u, linesWith("invalid 'self'"));

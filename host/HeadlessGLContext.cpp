@@ -2,7 +2,6 @@
 
 #include <GLES2/gl2.h>
 
-#include "engine/render/SpriteBatcher.h"
 
 namespace host {
 
@@ -17,7 +16,6 @@ void HeadlessGLContext::present()
 {
     if (!m_context.isValid()) return;
     // Nothing to show; waiting for the frame keeps frame times honest.
-    engine::SpriteBatcher::flush();
     glFinish();
 }
 

@@ -259,7 +259,10 @@ void Player::applyTimeline(long frame)
 void Player::runExecs(long frame)
 {
     for (const ExecRequest& exec : m_options.execs) {
-        if (exec.frame == frame) m_library.execLua(exec.code);
+        if (exec.frame != frame || m_library.execLua(exec.code) == 0) continue;
+        // The library logged the error; the run goes on but did not do as asked.
+        std::fprintf(stderr, "player: the --exec-at chunk of frame %ld failed\n", frame);
+        m_failed = true;
     }
 }
 

@@ -66,7 +66,7 @@ private:
 
     bool m_quit = false;
     bool m_background = false;
-    bool m_failed = false;       // something asked for was not done (a screenshot)
+    bool m_failed = false;       // something asked for was not done (a screenshot, a chunk)
     bool m_fatal = false;        // the GL context could not be made again
     double m_lastFrameStart = -1.0;
     double m_gameClock = 0.0;

@@ -6,13 +6,11 @@
 #include <vector>
 
 #include "engine/render/Image.h"
-#include "engine/render/SpriteBatcher.h"
 
 namespace host {
 
 bool ScreenshotWriter::write(const std::string& path, int width, int height, std::string& error)
 {
-    engine::SpriteBatcher::flush();
     const size_t row = static_cast<size_t>(width) * 4;
     std::vector<unsigned char> bottomUp(row * static_cast<size_t>(height));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -85,8 +85,8 @@ local function build(scene, onShown)
     if onShown then onShown() end
 end
 
--- Replaces the running scene with a fresh title screen; onShown() runs
--- once it is up.
+-- Replaces the running scene with a fresh title screen (Title.scene);
+-- onShown() runs once it is up.
 function Title.show(onShown)
     local director = engine.Director:getInstance()
     if director:isPaused() then director:resume() end
@@ -97,7 +97,10 @@ function Title.show(onShown)
             built = true
             build(scene, onShown)
             link():boFangYinYue(2)
+        elseif event == "exit" then
+            director:setClearColor(0, 0, 0, 1)
         end
     end)
+    Title.scene = scene
     director:replaceScene(scene)
 end

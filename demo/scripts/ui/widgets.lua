@@ -101,8 +101,10 @@ function UI.dialog(tag, title, lines, buttons)
     end
 
     local items = {}
+    UI.dialogButtons[tag] = {}
     for _, b in ipairs(buttons or {}) do
         items[#items + 1] = UI.button(b[1], 30, b[2], b[3])
+        UI.dialogButtons[tag][b[1]] = items[#items]
     end
     if #items > 0 then
         local menu = engine.Menu:createWithItems(items)
@@ -114,7 +116,17 @@ function UI.dialog(tag, title, lines, buttons)
     return layer
 end
 
+-- The buttons of the dialog open under each tag, by their text (so a
+-- script, or a test driving the game, can press one).
+UI.dialogButtons = {}
+
+function UI.dialogButton(tag, text)
+    local buttons = UI.dialogButtons[tag]
+    return buttons and buttons[text]
+end
+
 function UI.closeDialog(tag)
+    UI.dialogButtons[tag] = nil
     local scene = UI.runningScene()
     if scene then scene:removeChildByTag(tag, true) end
 end

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/AutoreleasePool.h"
+
 #include <unistd.h>
 
 #include <fstream>
@@ -189,7 +191,8 @@ TEST_F(LuaBindingsTest, ObjectsDestroyedUnderAScriptBecomeDeadReferences)
     EXPECT_EQ(0, run("held:setTag(4); return 0"));
     EXPECT_EQ(4, node->getTag());
 
-    node->release();  // the destructor itself tells the script engine
+    node->release();
+    engine::AutoreleasePool::instance().drain();  // gone now; its destructor told the script engine
     logLines.clear();
     EXPECT_EQ(0, stack->executeString("held:setTag(5)"));
     EXPECT_EQ(1u, linesWith("invalid 'self'"));

@@ -27,11 +27,18 @@ if(TARGET player)
   set(HOST_FIXTURES ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/host)
   set(HOST_RUNS ${CMAKE_BINARY_DIR}/tests/host-runs)
 
-  # add_player_test(name [FAIL] ARGS ... [EXPECT ...] [REJECT ...] [PNGS ...])
-  # The run's directory is <dir>: "@DIR@" in an argument stands for it.
+  # add_player_test(name [FAIL] [AFTER test] ARGS ... [EXPECT ...] [REJECT ...] [PNGS ...])
+  # The run's directory is <dir>: "@DIR@" in an argument stands for it. It
+  # starts empty, except AFTER another test: then it is that test's, as
+  # that run left it.
   function(add_player_test name)
-    cmake_parse_arguments(P "FAIL" "" "ARGS;EXPECT;REJECT;PNGS" ${ARGN})
+    cmake_parse_arguments(P "FAIL" "AFTER" "ARGS;EXPECT;REJECT;PNGS" ${ARGN})
     set(dir ${HOST_RUNS}/${name})
+    set(fresh ${dir})
+    if(P_AFTER)
+      set(dir ${HOST_RUNS}/${P_AFTER})
+      set(fresh "")
+    endif()
     foreach(list ARGS PNGS)
       string(REPLACE "@DIR@" "${dir}" P_${list} "${P_${list}}")
       list(JOIN P_${list} "|" joined_${list})
@@ -45,8 +52,12 @@ if(TARGET player)
     add_test(NAME host_${name}
       COMMAND ${CMAKE_COMMAND} -DPLAYER=$<TARGET_FILE:player> "-DARGS=${joined_ARGS}" -DEXPECT_EXIT=${exit}
         "-DEXPECT=${expect}" "-DREJECT=${reject}" -DPNG_CHECK=$<TARGET_FILE:png_check> "-DPNGS=${joined_PNGS}"
-        -DFRESH_DIRS=${dir} -P ${CMAKE_CURRENT_SOURCE_DIR}/host/RunPlayer.cmake)
+        "-DFRESH_DIRS=${fresh}" -P ${CMAKE_CURRENT_SOURCE_DIR}/host/RunPlayer.cmake)
     set_tests_properties(host_${name} PROPERTIES TIMEOUT 300)
+    if(P_AFTER)
+      set_tests_properties(host_${P_AFTER} PROPERTIES FIXTURES_SETUP host_${P_AFTER})
+      set_tests_properties(host_${name} PROPERTIES FIXTURES_REQUIRED host_${P_AFTER})
+    endif()
   endfunction()
 
   set(HEADLESS --headless --fixed-dt 0.016667 --seed 1 --data-dir @DIR@/data)
@@ -113,6 +124,17 @@ if(TARGET player)
     EXPECT "losing the GL context"
     REJECT "\\[lua\\]" "first start.*first start"
     PNGS @DIR@/after.png)
+
+  # What the player earns and the sound switch survive the process: a second
+  # run on the same data directory finds them.
+  add_player_test(demo_saved
+    ARGS ${HEADLESS} --frames 20
+      "--exec-at" "10:renwu_t.jinbi = 1234 renwu_t.RenWu_2 = 40 renwu_t.JiNeng_9_Lv = 3 LinkData_save() Title.items.sound:activate() assert(not Link:getInstance():getSound())"
+    REJECT "\\[lua\\]")
+  add_player_test(demo_saved_again AFTER demo_saved
+    ARGS ${HEADLESS} --frames 20
+      "--exec-at" "10:assert(renwu_t.jinbi == 1234 and renwu_t.RenWu_2 == 40 and renwu_t.JiNeng_9_Lv == 3) assert(not Link:getInstance():getSound())"
+    REJECT "\\[lua\\]")
 
   # Bad command lines: one clear line and a non-zero exit.
   add_player_test(bad_flag FAIL ARGS --frames nope EXPECT "player: --frames: expected a whole number")

@@ -16,12 +16,10 @@ local function soundText()
     return link():getSound() and "Sound: on" or "Sound: off"
 end
 
--- The sound switch as the player left it (on for a new player).
+-- The sound switch as the player left it (on for a new player). Runs from
+-- main.lua, before the data scripts: it asks the store itself.
 function Title.restoreSound()
-    local store = LinkData_store and LinkData_store()
-    local on = true
-    if store then on = store:getBoolForKey(Title.SOUND_KEY, true) end
-    link():setSound(on)
+    link():setSound(engine.SettingsStore:getInstance():getBoolForKey(Title.SOUND_KEY, true))
 end
 
 local function startRound(mode)
@@ -53,20 +51,20 @@ local function build(scene, onShown)
     sound = UI.button(soundText(), 26, function()
         local on = not link():getSound()
         link():setSound(on)
-        local store = LinkData_store()
-        if store then
-            store:setBoolForKey(Title.SOUND_KEY, on)
-            store:flush()
-        end
+        local store = engine.SettingsStore:getInstance()
+        store:setBoolForKey(Title.SOUND_KEY, on)
+        store:flush()
         if on then link():boFangYinYue(2) end
         tolua.cast(sound:getLabel(), "engine::LabelTTF"):setString(soundText())
     end, UI.GREY)
-    local items = {
-        UI.button("Start", 40, function() startRound(Title.GAME_MODE_NORMAL) end),
-        UI.button("Difficult", 34, function() startRound(Title.GAME_MODE_DIFFICULT) end),
-        UI.button("Tutorial", 34, function() startRound(Title.GAME_MODE_TUTORIAL) end),
-        sound,
+    -- By name, so a script (or a test driving the game) can press one.
+    Title.items = {
+        start = UI.button("Start", 40, function() startRound(Title.GAME_MODE_NORMAL) end),
+        difficult = UI.button("Difficult", 34, function() startRound(Title.GAME_MODE_DIFFICULT) end),
+        tutorial = UI.button("Tutorial", 34, function() startRound(Title.GAME_MODE_TUTORIAL) end),
+        sound = sound,
     }
+    local items = {Title.items.start, Title.items.difficult, Title.items.tutorial, Title.items.sound}
     scene:addChild(UI.menu(items, win.width / 2, win.height / 2 - 40, 12))
 
     if renwu_t then

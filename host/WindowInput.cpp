@@ -62,12 +62,16 @@ void WindowInput::handle(const void* raw)
         if (event.button.button == SDL_BUTTON_LEFT && !m_fingerDown) {
             m_window.windowToFrame(event.button.x, event.button.y, x, y);
             m_fingerDown = true;
+            m_fingerX = x;
+            m_fingerY = y;
             m_sink.touchDown(x, y);
         }
         break;
     case SDL_MOUSEMOTION:
         if (m_fingerDown) {
             m_window.windowToFrame(event.motion.x, event.motion.y, x, y);
+            m_fingerX = x;
+            m_fingerY = y;
             m_sink.touchMove(x, y);
         }
         break;
@@ -113,7 +117,7 @@ void WindowInput::handle(const void* raw)
                 // A finger cannot stay on a screen that went away.
                 if (m_fingerDown) {
                     m_fingerDown = false;
-                    m_sink.touchUp(0.f, 0.f);
+                    m_sink.touchUp(m_fingerX, m_fingerY);
                 }
                 m_sink.enterBackground();
             }

@@ -33,6 +33,8 @@ private:
     InputSink& m_sink;
     SDL_GameController* m_controller = nullptr;
     bool m_fingerDown = false;
+    float m_fingerX = 0.f;  // where the finger last was, frame pixels
+    float m_fingerY = 0.f;
     bool m_backgroundByWindow = false;
     bool m_backgroundByKey = false;
 };

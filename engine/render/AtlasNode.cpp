@@ -19,6 +19,17 @@ AtlasNode* AtlasNode::create(const std::string& tileFile, int itemWidth, int ite
     return node;
 }
 
+AtlasNode* AtlasNode::createWithTexture(Texture2D* texture, int itemWidth, int itemHeight, size_t itemsToRender)
+{
+    auto* node = new AtlasNode();
+    if (!node->initWithTexture(texture, itemWidth, itemHeight, itemsToRender)) {
+        node->release();
+        return nullptr;
+    }
+    node->autorelease();
+    return node;
+}
+
 AtlasNode::~AtlasNode() = default;
 
 bool AtlasNode::initWithTileFile(const std::string& tileFile, int itemWidth, int itemHeight, size_t itemsToRender)

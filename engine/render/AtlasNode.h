@@ -20,6 +20,7 @@ namespace engine {
 class AtlasNode : public Node {
 public:
     static AtlasNode* create(const std::string& tileFile, int itemWidth, int itemHeight, size_t itemsToRender);
+    static AtlasNode* createWithTexture(Texture2D* texture, int itemWidth, int itemHeight, size_t itemsToRender);
     ~AtlasNode() override;
 
     // False (and a log line) when the picture cannot be loaded.

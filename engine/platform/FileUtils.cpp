@@ -1,6 +1,7 @@
 #include "engine/platform/FileUtils.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -49,6 +50,12 @@ FileUtils& FileUtils::instance()
 void FileUtils::setResourceRoot(const std::string& root)
 {
     m_root = root;
+    // Resolved paths are fed back in as names; an absolute root keeps them
+    // from being prefixed a second time.
+    if (!m_root.empty() && m_root[0] != '/') {
+        char cwd[4096];
+        if (::getcwd(cwd, sizeof cwd)) m_root = joinPath(cwd, m_root);
+    }
     while (m_root.size() > 1 && m_root.back() == '/') m_root.pop_back();
 }
 

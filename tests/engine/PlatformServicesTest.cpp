@@ -148,6 +148,13 @@ TEST_F(PlatformServicesTest, FilesResolveThroughRootAndSearchPathsMissingIsEmpty
     EXPECT_TRUE(files.getFileData("nope.png").empty());
     ASSERT_EQ(logLines.size(), 1u);
     EXPECT_NE(logLines[0].find("nope.png"), std::string::npos);
+    // A relative root becomes absolute, so a resolved name resolves to itself.
+    ASSERT_EQ(chdir(dir.c_str()), 0);
+    files.setResourceRoot("extra");
+    std::string once = files.fullPathForFilename("only-here.txt");
+    EXPECT_EQ(once, dir + "/extra/only-here.txt");
+    EXPECT_EQ(files.fullPathForFilename(once), once);
+    ASSERT_EQ(chdir("/"), 0);
     EXPECT_EQ(FileUtils::directoryOf("a/b/c.lua"), "a/b");
     EXPECT_EQ(FileUtils::directoryOf("c.lua"), "");
 }

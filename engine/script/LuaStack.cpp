@@ -27,25 +27,6 @@ namespace {
 const char* const kTag = "lua";
 
 // Message handler of every protected call: the message with a traceback.
-int tracebackHandler(lua_State* L)
-{
-    if (!lua_isstring(L, 1)) return 1;
-    lua_pushstring(L, "debug");
-    lua_rawget(L, LUA_GLOBALSINDEX);
-    if (!lua_istable(L, -1)) {
-        lua_pop(L, 1);
-        return 1;
-    }
-    lua_getfield(L, -1, "traceback");
-    if (!lua_isfunction(L, -1)) {
-        lua_pop(L, 2);
-        return 1;
-    }
-    lua_pushvalue(L, 1);
-    lua_pushinteger(L, 2);
-    lua_call(L, 2, 1);
-    return 1;
-}
 
 // The global `name`, looked up inside a protected call because _G may
 // carry an __index metamethod that raises.
@@ -344,7 +325,7 @@ int LuaStack::executeFunction(int numArgs)
         lua_settop(L, functionIndex - 1);
         return 0;
     }
-    lua_pushcfunction(L, tracebackHandler);
+    lua_pushcfunction(L, LuaStack::traceback);
     lua_insert(L, functionIndex);
     int result = 0;
     if (lua_pcall(L, numArgs, 1, functionIndex) != 0) {
@@ -530,6 +511,26 @@ std::vector<unsigned char> LuaStack::encodeScript(const std::string& source, con
                        reinterpret_cast<const unsigned char*>(key.data()), key.size());
     out.insert(out.end(), body.begin(), body.end());
     return out;
+}
+
+int LuaStack::traceback(lua_State* L)
+{
+    if (!lua_isstring(L, 1)) return 1;
+    lua_pushstring(L, "debug");
+    lua_rawget(L, LUA_GLOBALSINDEX);
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 1);
+        return 1;
+    }
+    lua_getfield(L, -1, "traceback");
+    if (!lua_isfunction(L, -1)) {
+        lua_pop(L, 2);
+        return 1;
+    }
+    lua_pushvalue(L, 1);
+    lua_pushinteger(L, 2);
+    lua_call(L, 2, 1);
+    return 1;
 }
 
 }  // namespace engine

@@ -24,6 +24,10 @@ public:
 
     lua_State* getLuaState() const { return m_state; }
 
+    // Message handler for protected calls: the message followed by
+    // debug.traceback from one level above; anything else passes through.
+    static int traceback(lua_State* L);
+
     // Prepends dir/?.lua to package.path; require() also finds modules
     // through FileUtils there (encrypted ones included).
     void addSearchPath(const char* dir);

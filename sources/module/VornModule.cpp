@@ -13,13 +13,13 @@ extern "C" {
 #include "engine/base/Log.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/script/LuaStack.h"
 #include "engine/render/Image.h"
 #include "engine/render/ShaderCache.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/script/LuaEngine.h"
-#include "engine/script/LuaStack.h"
 
 namespace {
 
@@ -195,21 +195,4 @@ void VornModule::runScript(const char* filepath, engine::ScriptEngine* scriptEng
     buffer.drop();
 }
 
-int VornModule::traceback(lua_State* L)
-{
-    if (!lua_isstring(L, 1)) return 1;
-    lua_getfield(L, LUA_GLOBALSINDEX, "debug");
-    if (!lua_istable(L, -1)) {
-        lua_pop(L, 1);
-        return 1;
-    }
-    lua_getfield(L, -1, "traceback");
-    if (!lua_isfunction(L, -1)) {
-        lua_pop(L, 2);
-        return 1;
-    }
-    lua_pushvalue(L, 1);
-    lua_pushinteger(L, 2);
-    lua_call(L, 2, 1);
-    return 1;
-}
+int VornModule::traceback(lua_State* L) { return engine::LuaStack::traceback(L); }

@@ -1,5 +1,7 @@
 #include "engine/render/LabelBMFont.h"
 
+#include "engine/render/TextWrap.h"
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -23,12 +25,6 @@ std::set<std::string>& reportedFonts()
 {
     static std::set<std::string> fonts;
     return fonts;
-}
-
-std::u32string trimTrailingSpaces(std::u32string s)
-{
-    while (!s.empty() && s.back() == U' ') s.pop_back();
-    return s;
 }
 
 }  // namespace
@@ -144,41 +140,7 @@ float LabelBMFont::lineWidth(const std::u32string& line) const
 
 std::vector<std::u32string> LabelBMFont::breakLines(const std::u32string& text) const
 {
-    std::vector<std::u32string> lines;
-    std::u32string paragraph;
-    auto wrap = [&]() {
-        if (m_width <= 0.f) {
-            lines.push_back(paragraph);
-            return;
-        }
-        std::u32string current;
-        for (char32_t cp : paragraph) {
-            std::u32string candidate = current + cp;
-            if (!current.empty() && cp != U' ' && lineWidth(trimTrailingSpaces(candidate)) > m_width) {
-                size_t space = current.find_last_of(U' ');
-                if (space != std::u32string::npos && !trimTrailingSpaces(current.substr(0, space)).empty()) {
-                    lines.push_back(trimTrailingSpaces(current.substr(0, space)));
-                    current = current.substr(space + 1) + cp;
-                } else {
-                    lines.push_back(trimTrailingSpaces(current));
-                    current = std::u32string(1, cp);
-                }
-            } else {
-                current = candidate;
-            }
-        }
-        lines.push_back(trimTrailingSpaces(current));
-    };
-    for (char32_t cp : text) {
-        if (cp == U'\n') {
-            wrap();
-            paragraph.clear();
-        } else if (cp != U'\r') {
-            paragraph.push_back(cp);
-        }
-    }
-    wrap();
-    return lines;
+    return wrapText(text, m_width, [this](const std::u32string& line) { return lineWidth(line); });
 }
 
 void LabelBMFont::updateLayout()

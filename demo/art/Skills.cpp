@@ -420,7 +420,8 @@ SpxAnimation handArrow() {
         drawOldWoman(c, pose);
     }, character()));
     a.addSequenceOf(loop(4, 110, [](Canvas& c, float t) { drawArrow(c, 1 + wave(t)); }, character()));  // 2: in flight
-    a.addSequenceOf(once(10, 280, [](Canvas& c, float t) {  // 3: the blast
+    a.addSequenceOf(once(10, 280, [](Canvas& c, float t0) {  // 3: the blast, ending in faint smoke
+        float t = t0 * 0.85f;
         float r = 40 + 80 * std::sqrt(t);
         c.fill(Shape::circle(0, 0, r), radial(0, 0, r, RGBA::hex(0xFFF6B0, 1 - t), RGBA::hex(0xFF5A1A, 0.6f * (1 - t))));
         Random rng(12);

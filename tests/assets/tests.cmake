@@ -1,0 +1,14 @@
+# The sample package drawn by assetgen holds every asset the game names:
+# each animation with every sequence the game plays and the muzzle points its
+# weapons fire from, every picture, font, sound and the string table.
+if(TARGET game_static AND TARGET demo_assets)
+  add_executable(asset_inventory_tests
+    ${CMAKE_CURRENT_SOURCE_DIR}/assets/InventoryTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/support/TestMain.cpp)
+  target_include_directories(asset_inventory_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(asset_inventory_tests PRIVATE test_support game_static GTest::gtest)
+  target_compile_definitions(asset_inventory_tests PRIVATE DEMO_PACKAGE_DIR="${DEMO_PACKAGE_DIR}")
+  # Building the test draws the package it checks.
+  add_dependencies(asset_inventory_tests demo_assets)
+  gtest_discover_tests(asset_inventory_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endif()

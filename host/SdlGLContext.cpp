@@ -15,7 +15,11 @@ SdlGLContext::SdlGLContext(int width, int height, std::string title)
 SdlGLContext::~SdlGLContext()
 {
     destroy();
-    if (m_window) SDL_DestroyWindow(m_window);
+    if (m_window) {
+        SDL_DestroyWindow(m_window);
+        // Only video: the library's audio runs on SDL too and ends on its own.
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
 }
 
 bool SdlGLContext::create(std::string& error)

@@ -7,7 +7,8 @@ namespace host {
 WindowInput::WindowInput(SdlGLContext& window, TiltModel& tilt, InputSink& sink)
     : m_window(window), m_tilt(tilt), m_sink(sink)
 {
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+    m_controllersOpen = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (m_controllersOpen) {
         for (int i = 0; i < SDL_NumJoysticks(); ++i) openController(i);
     }
 }
@@ -15,6 +16,7 @@ WindowInput::WindowInput(SdlGLContext& window, TiltModel& tilt, InputSink& sink)
 WindowInput::~WindowInput()
 {
     if (m_controller) SDL_GameControllerClose(m_controller);
+    if (m_controllersOpen) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void WindowInput::openController(int deviceIndex)

@@ -32,6 +32,7 @@ private:
     TiltModel& m_tilt;
     InputSink& m_sink;
     SDL_GameController* m_controller = nullptr;
+    bool m_controllersOpen = false;
     bool m_fingerDown = false;
     float m_fingerX = 0.f;  // where the finger last was, frame pixels
     float m_fingerY = 0.f;

@@ -150,7 +150,7 @@ RenWuData_t = {
     [75] = {renwu_Type = 19, num_1 = 20, num_2 = 0, num_3 = 0, jiangli = 300},  -- Catch 20 moon rabbits
     [76] = {renwu_Type = 43, num_1 = 1, num_2 = 0, num_3 = 0, jiangli = 300},  -- Raise a skill to level 3
     [77] = {renwu_Type = 13, num_1 = 15, num_2 = 0, num_3 = 0, jiangli = 300},  -- Dash for 15 seconds in one round
-    [78] = {renwu_Type = 30, num_1 = 15, num_2 = 0, num_3 = 0, jiangli = 500},  -- Defeat 15 ShiSheng with a single DuGuJiuJian
+    [78] = {renwu_Type = 30, num_1 = 10, num_2 = 0, num_3 = 0, jiangli = 500},  -- Defeat 10 ShiSheng with a single DuGuJiuJian
     [79] = {renwu_Type = 14, num_1 = 15, num_2 = 0, num_3 = 0, jiangli = 300},  -- Let the moon rabbits run 15 seconds in one round
     [80] = {renwu_Type = 21, num_1 = 10, num_2 = 0, num_3 = 0, jiangli = 300},  -- Call the moon rabbit 10 times
     [81] = {renwu_Type = 16, num_1 = 20, num_2 = 0, num_3 = 0, jiangli = 300},  -- Defeat 20 ShiSheng while slowed down
@@ -173,7 +173,7 @@ RenWuData_t = {
     [98] = {renwu_Type = 12, num_1 = 1800, num_2 = 0, num_3 = 0, jiangli = 300},  -- Play for 1800 seconds in all
     [99] = {renwu_Type = 8, num_1 = 220, num_2 = 0, num_3 = 0, jiangli = 300},  -- Survive 220 seconds in one round
     [100] = {renwu_Type = 41, num_1 = 80, num_2 = 2, num_3 = 0, jiangli = 300},  -- Strike 80 NanGuaGuai with the orbiting staff
-    [101] = {renwu_Type = 30, num_1 = 20, num_2 = 0, num_3 = 0, jiangli = 500},  -- Defeat 20 ShiSheng with a single DuGuJiuJian
+    [101] = {renwu_Type = 30, num_1 = 15, num_2 = 0, num_3 = 0, jiangli = 500},  -- Defeat 15 ShiSheng with a single DuGuJiuJian
     [102] = {renwu_Type = 21, num_1 = 15, num_2 = 0, num_3 = 0, jiangli = 300},  -- Call the moon rabbit 15 times
     [103] = {renwu_Type = 41, num_1 = 40, num_2 = 3, num_3 = 0, jiangli = 300},  -- Strike 40 ZuoGui with the orbiting staff
     [104] = {renwu_Type = 22, num_1 = 10, num_2 = 0, num_3 = 0, jiangli = 300},  -- Raise the golden bell 10 times
@@ -214,7 +214,7 @@ RenWuData_t = {
     [139] = {renwu_Type = 19, num_1 = 50, num_2 = 0, num_3 = 0, jiangli = 800},  -- Catch 50 moon rabbits
     [140] = {renwu_Type = 48, num_1 = 20000, num_2 = 0, num_3 = 0, jiangli = 800},  -- Save up 20000 coins
     [141] = {renwu_Type = 13, num_1 = 30, num_2 = 0, num_3 = 0, jiangli = 800},  -- Dash for 30 seconds in one round
-    [142] = {renwu_Type = 30, num_1 = 30, num_2 = 0, num_3 = 0, jiangli = 1100},  -- Defeat 30 ShiSheng with a single DuGuJiuJian
+    [142] = {renwu_Type = 30, num_1 = 25, num_2 = 0, num_3 = 0, jiangli = 1100},  -- Defeat 25 ShiSheng with a single DuGuJiuJian
     [143] = {renwu_Type = 14, num_1 = 30, num_2 = 0, num_3 = 0, jiangli = 800},  -- Let the moon rabbits run 30 seconds in one round
     [144] = {renwu_Type = 21, num_1 = 30, num_2 = 0, num_3 = 0, jiangli = 800},  -- Call the moon rabbit 30 times
     [145] = {renwu_Type = 16, num_1 = 50, num_2 = 0, num_3 = 0, jiangli = 800},  -- Defeat 50 ShiSheng while slowed down
@@ -226,12 +226,12 @@ RenWuData_t = {
     [151] = {renwu_Type = 23, num_1 = 30, num_2 = 0, num_3 = 0, jiangli = 800},  -- Use XiXinDaFa 30 times
     [152] = {renwu_Type = 37, num_1 = 250, num_2 = 0, num_3 = 0, jiangli = 800},  -- Defeat 250 ShiSheng with LiuMaiShenJian
     [153] = {renwu_Type = 28, num_1 = 380, num_2 = 0, num_3 = 0, jiangli = 800},  -- Defeat 380 monsters in the DiYuTanKe tank
-    [154] = {renwu_Type = 38, num_1 = 40, num_2 = 0, num_3 = 0, jiangli = 1100},  -- Defeat 40 ShiSheng with a single PaiShanDaoHai
+    [154] = {renwu_Type = 38, num_1 = 30, num_2 = 0, num_3 = 0, jiangli = 1100},  -- Defeat 30 ShiSheng with a single PaiShanDaoHai
     [155] = {renwu_Type = 15, num_1 = 30, num_2 = 0, num_3 = 120, jiangli = 800},  -- Defeat 30 NanGuaGuai in the first 120 seconds
     [156] = {renwu_Type = 5, num_1 = 120, num_2 = 0, num_3 = 0, jiangli = 800},  -- Defeat 120 horned ghosts
     [157] = {renwu_Type = 3, num_1 = 60, num_2 = 0, num_3 = 0, jiangli = 800},  -- Defeat 60 ZuoGui
     [158] = {renwu_Type = 45, num_1 = 300, num_2 = 0, num_3 = 0, jiangli = 800},  -- Collect 300 coins in one round
-    [159] = {renwu_Type = 40, num_1 = 40, num_2 = 0, num_3 = 0, jiangli = 1100},  -- Defeat 40 ShiSheng with a single RuLaiShenZhang
+    [159] = {renwu_Type = 40, num_1 = 30, num_2 = 0, num_3 = 0, jiangli = 1100},  -- Defeat 30 ShiSheng with a single RuLaiShenZhang
     [160] = {renwu_Type = 10, num_1 = 750, num_2 = 0, num_3 = 0, jiangli = 800},  -- Defeat 750 monsters with gun shots
     [161] = {renwu_Type = 25, num_1 = 200, num_2 = 0, num_3 = 0, jiangli = 800},  -- Collect 200 coins riding QianKunDaNuoYi
     [162] = {renwu_Type = 12, num_1 = 3600, num_2 = 0, num_3 = 0, jiangli = 800},  -- Play for 3600 seconds in all
@@ -247,16 +247,16 @@ RenWuData_t = {
     [172] = {renwu_Type = 26, num_1 = 380, num_2 = 0, num_3 = 0, jiangli = 800},  -- Defeat 380 monsters with the HanBinZhang palm
     [173] = {renwu_Type = 18, num_1 = 12, num_2 = 0, num_3 = 0, jiangli = 1100},  -- Have 12 NanGuaGuai on the field at once
     [174] = {renwu_Type = 20, num_1 = 15, num_2 = 0, num_3 = 120, jiangli = 800},  -- Catch 15 moon rabbits in the first 120 seconds
-    [175] = {renwu_Type = 27, num_1 = 23, num_2 = 0, num_3 = 0, jiangli = 800},  -- Own 23 skills
+    [175] = {renwu_Type = 27, num_1 = 22, num_2 = 0, num_3 = 0, jiangli = 800},  -- Own 22 skills
     [176] = {renwu_Type = 46, num_1 = 40, num_2 = 0, num_3 = 0, jiangli = 800},  -- Buy 40 skill upgrades
-    [177] = {renwu_Type = 40, num_1 = 50, num_2 = 0, num_3 = 0, jiangli = 1100},  -- Defeat 50 ShiSheng with a single RuLaiShenZhang
+    [177] = {renwu_Type = 40, num_1 = 30, num_2 = 0, num_3 = 0, jiangli = 1100},  -- Defeat 30 ShiSheng with a single RuLaiShenZhang
     [178] = {renwu_Type = 22, num_1 = 45, num_2 = 0, num_3 = 0, jiangli = 800},  -- Raise the golden bell 45 times
     [179] = {renwu_Type = 26, num_1 = 500, num_2 = 0, num_3 = 0, jiangli = 800},  -- Defeat 500 monsters with the HanBinZhang palm
     [180] = {renwu_Type = 41, num_1 = 250, num_2 = 5, num_3 = 0, jiangli = 800},  -- Strike 250 horned ghosts with the orbiting staff
     [181] = {renwu_Type = 31, num_1 = 12, num_2 = 6, num_3 = 0, jiangli = 800},  -- Defeat 12 ShiTouRen with NianHuaZhi flowers
     [182] = {renwu_Type = 49, num_1 = 15, num_2 = 0, num_3 = 0, jiangli = 800},  -- Defeat 15 ZuoGui in one round
     [183] = {renwu_Type = 35, num_1 = 380, num_2 = 0, num_3 = 0, jiangli = 800},  -- Defeat 380 ShiSheng with the XiaoHunXie shoes
-    [184] = {renwu_Type = 40, num_1 = 60, num_2 = 0, num_3 = 0, jiangli = 1100},  -- Defeat 60 ShiSheng with a single RuLaiShenZhang
+    [184] = {renwu_Type = 40, num_1 = 30, num_2 = 0, num_3 = 0, jiangli = 1100},  -- Defeat 30 ShiSheng with a single RuLaiShenZhang
     [185] = {renwu_Type = 11, num_1 = 100, num_2 = 0, num_3 = 120, jiangli = 800},  -- Collect 100 coins in the first 120 seconds
     [186] = {renwu_Type = 41, num_1 = 25, num_2 = 6, num_3 = 0, jiangli = 800},  -- Strike 25 ShiTouRen with the orbiting staff
     [187] = {renwu_Type = 45, num_1 = 450, num_2 = 0, num_3 = 0, jiangli = 800},  -- Collect 450 coins in one round

@@ -111,6 +111,7 @@ bool OffscreenGLContext::create(int width, int height)
     }
     glViewport(0, 0, width, height);
     GLStateCache::invalidate();
+    SpriteBatcher::invalidate();
     GLContext::setAvailable(true);
     return true;
 }
@@ -119,7 +120,8 @@ void OffscreenGLContext::destroy()
 {
     if (!m_context) return;
     auto display = static_cast<EGLDisplay>(m_display);
-    SpriteBatcher::discard();
+    // Buffers die with the context; the next one starts clean.
+    SpriteBatcher::invalidate();
     if (m_framebuffer) glDeleteFramebuffers(1, &m_framebuffer);
     if (m_colorBuffer) glDeleteRenderbuffers(1, &m_colorBuffer);
     m_framebuffer = m_colorBuffer = 0;

@@ -22,6 +22,9 @@ struct Batch {
     ShaderProgram* program = nullptr;
     BlendFunc blend;
     Mat4 projection;
+    // Streamed vertex buffer and the fixed index buffer; 0 until first use.
+    GLuint vertexBuffer = 0;
+    GLuint indexBuffer = 0;
 
     Batch()
     {
@@ -85,21 +88,40 @@ void SpriteBatcher::flush()
     GLStateCache::bindTexture2D(b.texture ? b.texture->getName() : 0);
     GLStateCache::blendFunc(b.blend);
     GLStateCache::enableVertexAttribs(GLStateCache::kFlagPosColorTex);
-    // Client-side arrays: no buffer object may be bound.
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    const char* base = reinterpret_cast<const char*>(b.quads.data());
+    // Buffer objects rather than client arrays: the driver then need not
+    // scan the indices for their range on every draw.
+    if (!b.vertexBuffer) {
+        glGenBuffers(1, &b.vertexBuffer);
+        glGenBuffers(1, &b.indexBuffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.indexBuffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.indices.size() * sizeof(GLushort)),
+                     b.indices.data(), GL_STATIC_DRAW);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, b.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(Quad)), b.quads.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.indexBuffer);
+    const char* base = nullptr;
     const GLsizei stride = sizeof(QuadVertex);
     glVertexAttribPointer(GLStateCache::kAttribPosition, 3, GL_FLOAT, GL_FALSE, stride, base + offsetof(QuadVertex, x));
     glVertexAttribPointer(GLStateCache::kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           base + offsetof(QuadVertex, color));
     glVertexAttribPointer(GLStateCache::kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(QuadVertex, u));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(n * 6), GL_UNSIGNED_SHORT, b.indices.data());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(n * 6), GL_UNSIGNED_SHORT, nullptr);
+    // Every other drawer uses client-side arrays.
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     GLStateCache::addDrawCalls(1);
 }
 
 unsigned SpriteBatcher::pendingQuads() { return batch().count; }
 
 void SpriteBatcher::discard() { batch().count = 0; }
+
+void SpriteBatcher::invalidate()
+{
+    Batch& b = batch();
+    b.count = 0;
+    b.vertexBuffer = b.indexBuffer = 0;
+}
 
 }  // namespace engine

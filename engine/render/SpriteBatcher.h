@@ -35,8 +35,11 @@ public:
     static void flush();
     // Quads waiting for the next flush.
     static unsigned pendingQuads();
-    // Drops the queue without drawing (context loss).
+    // Drops the queue without drawing.
     static void discard();
+    // After a context loss: drops the queue and forgets the buffer objects
+    // (they died with the context); new ones are made at the next flush.
+    static void invalidate();
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/core/Director.h"
 #include "engine/render/AtlasNode.h"
 #include "engine/render/DrawPrimitives.h"
+#include "engine/render/GLContextRecovery.h"
 #include "engine/render/GLStateCache.h"
 #include "engine/render/Image.h"
 #include "engine/render/ShaderCache.h"
@@ -325,10 +326,7 @@ TEST_F(RenderSpriteDrawTest, LostContextComesBackThroughTheReloads)
     ASSERT_NE(testsupport::HeadlessGL::acquire(64, 64), nullptr);
     gl = testsupport::HeadlessGL::acquire();
     ASSERT_NE(gl, nullptr);
-    GLStateCache::invalidate();
-    ShaderCache::getInstance()->reloadDefaultShaders();
-    TextureCache::getInstance()->reloadAllTextures();
-    DrawPrimitives::init();
+    GLContextRecovery::recover();
     Director::getInstance()->setGLDefaultValues();
 
     px = draw();

@@ -313,22 +313,22 @@ void Sprite::drawTiles(const Mat4& modelView, const Mat4& projection)
             float s1 = static_cast<float>(c + 1) / cols;
             Quad tile{lerpQuad(m_quad, s0, t0), lerpQuad(m_quad, s1, t0), lerpQuad(m_quad, s0, t1),
                       lerpQuad(m_quad, s1, t1)};
-            if (haveOffsets) {
-                const float* o = offsets + (static_cast<size_t>(r) * cols + c) * 3;
-                float scale = 1.f + o[2] / 100.f;
-                float cx = (tile.bl.x + tile.tr.x) * 0.5f;
-                float cy = (tile.bl.y + tile.tr.y) * 0.5f;
-                for (QuadVertex* v : {&tile.bl, &tile.br, &tile.tl, &tile.tr}) {
-                    v->x = cx + (v->x - cx) * scale + o[0];
-                    v->y = cy + (v->y - cy) * scale + o[1];
-                }
-            }
             Quad* q = SpriteBatcher::reserveQuad(m_texture.get(), m_program.get(), m_blendFunc, projection);
             if (!q) return;
             transformInto(q->bl, tile.bl, modelView.m);
             transformInto(q->br, tile.br, modelView.m);
             transformInto(q->tl, tile.tl, modelView.m);
             transformInto(q->tr, tile.tr, modelView.m);
+            if (!haveOffsets) continue;
+            // Offsets are in points on screen, whatever the node's scale.
+            const float* o = offsets + (static_cast<size_t>(r) * cols + c) * 3;
+            float scale = 1.f + o[2] / 100.f;
+            float cx = (q->bl.x + q->tr.x) * 0.5f;
+            float cy = (q->bl.y + q->tr.y) * 0.5f;
+            for (QuadVertex* v : {&q->bl, &q->br, &q->tl, &q->tr}) {
+                v->x = cx + (v->x - cx) * scale + o[0];
+                v->y = cy + (v->y - cy) * scale + o[1];
+            }
         }
     }
 }

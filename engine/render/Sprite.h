@@ -74,7 +74,8 @@ public:
     ShaderProgram* getShaderProgram() const { return m_program.get(); }
 
     // Draws the sprite as grid->cols x grid->rows tiles, each moved by its
-    // (x, y) offset; z scales the tile slightly about its centre (z / 100).
+    // (x, y) offset in points on screen (the node's scale does not apply);
+    // z scales the tile slightly about its centre (by z / 100).
     // The grid is copied; nullptr draws the sprite whole again.
     void setTileGrid(const TileGrid* grid);
     const TileGrid* getTileGrid() const { return m_tileGrid.empty() ? nullptr : &m_tileGrid; }

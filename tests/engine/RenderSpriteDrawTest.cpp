@@ -147,10 +147,11 @@ TEST_F(RenderSpriteDrawTest, FlipTintAndOpacityChangeWhatIsShown)
     }
 }
 
-TEST_F(RenderSpriteDrawTest, TileGridMovesEachTileByItsOffset)
+TEST_F(RenderSpriteDrawTest, TileGridMovesEachTileByItsOffsetInScreenPoints)
 {
     Sprite* s = Sprite::createWithTexture(quadrantTexture());
     s->setPosition(400, 200);
+    s->setScale(2.f);  // covers 380..420 x 180..220; offsets stay in points
     scene->addChild(s);
     TileGrid grid;
     grid.resize(2, 2);
@@ -160,17 +161,18 @@ TEST_F(RenderSpriteDrawTest, TileGridMovesEachTileByItsOffset)
     grid.offsets[1 * 3 + 1] = -30.f;
     s->setTileGrid(&grid);
     std::vector<unsigned char> px = draw();
-    expectPixels(px, {{{395, 205}, kBlack},  // red left its place
-                      {{365, 205}, kRed},
-                      {{405, 205}, kGreen},
-                      {{395, 195}, kBlue},
-                      {{405, 195}, kBlack},
-                      {{405, 165}, kWhite}});
-    GLStateCache::resetDrawCalls();
+    expectPixels(px, {{{385, 215}, kBlack},  // red left its place
+                      {{355, 215}, kRed},
+                      {{369, 201}, kRed},
+                      {{405, 215}, kGreen},
+                      {{385, 185}, kBlue},
+                      {{415, 185}, kBlack},
+                      {{415, 155}, kWhite},
+                      {{415, 171}, kBlack}});
     s->setTileGrid(nullptr);
     EXPECT_EQ(s->getTileGrid(), nullptr);
     px = draw();
-    expectPixels(px, {{{395, 205}, kRed}, {{405, 195}, kWhite}, {{365, 205}, kBlack}});
+    expectPixels(px, {{{385, 215}, kRed}, {{415, 185}, kWhite}, {{355, 215}, kBlack}});
 }
 
 TEST_F(RenderSpriteDrawTest, BatchingJoinsSameStateSpritesAndKeepsPainterOrder)

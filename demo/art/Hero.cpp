@@ -7,6 +7,11 @@ namespace demo_art {
 
 namespace {
 
+// The old woman is drawn about 64 pixels across; her bodies show her larger
+// so that she stands out among the monsters.
+constexpr float kHeroScale = 1.4f;
+constexpr float kWeaponScale = 1.25f;
+
 const RGBA kBubbleColours[] = {RGBA::hex(0x5BC8FF), RGBA::hex(0xFF7EC8), RGBA::hex(0x7CF08A), RGBA::hex(0xFFE45C),
                                RGBA::hex(0xB58CFF)};
 
@@ -22,7 +27,8 @@ void drawBubble(Canvas& c, float r, float wobble, RGBA tint) {
 SpxAnimation bubbleGun() {
     SpxAnimation a("affect_BBgun");
     // 0: appearance, a magic ring rising around her.
-    a.addSequenceOf(loop(10, 120, [](Canvas& c, float t) {
+    a.addSequenceOf(loop(10, 170, [](Canvas& c, float t) {
+        c.scale(kHeroScale);
         float r = 20 + 36 * t;
         c.fill(Shape::ring(2, 0, r, 3 * (1 - t) + 0.5f), RGBA::hex(0xFFF0A0, 0.9f * (1 - t)));
         c.fill(Shape::ring(2, 0, std::fmod(r + 18, 56) + 10, 1.5f), RGBA::hex(0x9FE7FF, 0.6f));
@@ -40,7 +46,8 @@ SpxAnimation bubbleGun() {
         }
     }, character()));
     // 1: walking with the gun; reference point 0 is the muzzle on every frame.
-    std::vector<SpxFrame> walk = loop(8, 110, [](Canvas& c, float t) {
+    std::vector<SpxFrame> walk = loop(8, 160, [](Canvas& c, float t) {
+        c.scale(kHeroScale);
         c.push();
         c.translate(12, 0);
         drawBubbleGun(c, 0.5f + 0.5f * wave(t));
@@ -51,7 +58,7 @@ SpxAnimation bubbleGun() {
         pose.bob = 0.03f * wave(2 * t);
         drawOldWoman(c, pose);
     }, character());
-    for (SpxFrame& f : walk) f.points.push_back({47, 0});
+    for (SpxFrame& f : walk) f.points.push_back({47 * kHeroScale, 0});
     a.addSequenceOf(std::move(walk));
     // 2-6: bubbles, one colour each.
     for (const RGBA& tint : kBubbleColours)
@@ -105,9 +112,14 @@ void drawCannon(Canvas& c, float recoil, bool twin, float flash) {
 
 SpxAnimation nuclearCannon() {
     SpxAnimation a("affect_hedanjiqiang");
-    a.addSequenceOf({centred(100, [](Canvas& c) { drawCannonBase(c, true); }, character()),
-                     centred(100, [](Canvas& c) { drawCannonBase(c, false); }, character())});  // 0: base
-    a.addSequenceOf({centred(100, [](Canvas& c) { drawCannonBase(c, false); }, character())});  // 1: base, idle
+    auto base = [](bool lights) {
+        return centred(124, [lights](Canvas& c) {
+            c.scale(kWeaponScale);
+            drawCannonBase(c, lights);
+        }, character());
+    };
+    a.addSequenceOf({base(true), base(false)});  // 0: base
+    a.addSequenceOf({base(false)});              // 1: base, idle
     auto gun = [](bool twin, int n, std::vector<int> shots) {
         std::vector<SpxFrame> frames;
         for (int i = 0; i < n; ++i) {
@@ -115,9 +127,10 @@ SpxAnimation nuclearCannon() {
             for (int s : shots) since = std::min(since, (i - s + n) % n);
             float recoil = !shots.empty() && since < 4 ? 7.0f * (1 - since / 4.0f) : 0;
             float flash = !shots.empty() && since < 2 ? 1.0f - since * 0.4f : 0;
-            SpxFrame f = centred(150, [&](Canvas& c) {
+            SpxFrame f = centred(190, [&](Canvas& c) {
+                c.scale(kWeaponScale);
                 c.push();
-                c.translate(-20, 0);
+                c.translate(-22, 0);
                 WomanPose pose;
                 pose.handReach = 16;
                 pose.armSpread = 12;
@@ -127,7 +140,7 @@ SpxAnimation nuclearCannon() {
                 drawCannon(c, recoil, twin, flash);
             }, character());
             for (int s : shots)
-                if (i == s) f.points.push_back({57, twin ? (s == shots[0] ? -8.0f : 8.0f) : 0.0f});
+                if (i == s) f.points.push_back({57 * kWeaponScale, (twin ? (s == shots[0] ? -8.0f : 8.0f) : 0.0f) * kWeaponScale});
             frames.push_back(std::move(f));
         }
         return frames;
@@ -285,7 +298,8 @@ SpxAnimation gatling() {
         for (int i = 0; i < n; ++i) {
             bool shot = std::find(shots.begin(), shots.end(), i) != shots.end();
             float s = (i == swayFrame) ? -sway : sway;
-            SpxFrame f = centred(170, [&](Canvas& c) {
+            SpxFrame f = centred(212, [&](Canvas& c) {
+                c.scale(kWeaponScale);
                 WomanPose pose;
                 pose.handReach = 14;
                 pose.armSpread = 9;
@@ -295,7 +309,7 @@ SpxAnimation gatling() {
                 drawOldWoman(c, pose);
             }, character());
             // The muzzle turns with the sway.
-            if (shot) f.points.push_back({76 * std::cos(rad(s)), 76 * std::sin(rad(s))});
+            if (shot) f.points.push_back({76 * kWeaponScale * std::cos(rad(s)), 76 * kWeaponScale * std::sin(rad(s))});
             out.push_back(std::move(f));
         }
         return out;
@@ -325,7 +339,8 @@ SpxAnimation gatling() {
 
 SpxAnimation knockedOut() {
     SpxAnimation a("member_death_oldwoman");
-    a.addSequenceOf(loop(8, 120, [](Canvas& c, float t) {
+    a.addSequenceOf(loop(8, 170, [](Canvas& c, float t) {
+        c.scale(kHeroScale);
         c.push();
         c.translate(8, 26);
         c.rotate(-25);

@@ -39,13 +39,13 @@ void border(Canvas& c, const std::function<void(Canvas&, float x, float y, int i
 }
 
 Canvas grass() {
-    Canvas c = ground(RGBA::hex(0x5DAA3C), RGBA::hex(0x7CC44E), 90, 1);
+    Canvas c = ground(RGBA::hex(0x4F9436), RGBA::hex(0x68AA44), 90, 1);
     Random rng(2);
     for (int i = 0; i < 900; ++i) {
         float x = rng.range(0, kW), y = rng.range(0, kH), h = rng.range(4, 9), lean = rng.range(-3, 3);
         c.fill(Shape::capsule(x, y, x + lean, y - h, 1.0f, 0.3f), RGBA::hex(rng.uniform() < 0.5f ? 0x3F8A2A : 0x9AD86A, 0.8f));
     }
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < 30; ++i) {
         float x = rng.range(30, kW - 30), y = rng.range(30, kH - 30);
         uint32_t col = rng.uniform() < 0.5f ? 0xFFF2F2 : 0xFFE14A;
         for (int k = 0; k < 5; ++k) {

@@ -45,6 +45,10 @@ void drawDragon(Canvas& c, float turn, float radius) {
     c.push();
     c.translate(hx, hy);
     c.rotate(turn + 12 + 90);
+    c.scale(1.5f);
+    // A flowing red mane behind the head.
+    for (int k = 0; k < 5; ++k)
+        c.fill(Shape::ellipse(-6 - k * 2.5f, (k % 2 ? 1 : -1) * (5 + k), 7, 3, (k % 2 ? 1 : -1) * 30.0f), RGBA::hex(0xE8402A));
     c.fillOutlined(Shape::ellipse(4, 0, 15, 11), radial(2, -4, 16, scales.shade(0.4f), scales.shade(-0.2f)),
                    ink::outline, 1.4f);
     c.fillOutlined(Shape::ellipse(16, 0, 8, 7), scales.shade(0.2f), ink::outline, 1.2f);
@@ -65,8 +69,11 @@ SpxAnimation dragon() {
         pose.armsForward = true;
         pose.handReach = 12;
         pose.armSpread = 14;
+        c.push();
+        c.scale(1.3f);
         drawOldWoman(c, pose);
-        drawDragon(c, t * 360, 62);
+        c.pop();
+        drawDragon(c, t * 360, 66);
     }, character()));
     return a;
 }
@@ -304,6 +311,7 @@ SpxAnimation dogStaff() {
         WomanPose pose;
         pose.handReach = 6;
         pose.armSpread = 16;
+        c.scale(1.3f);
         drawOldWoman(c, pose);
     }, character()));
     return a;
@@ -405,7 +413,8 @@ void drawArrow(Canvas& c, float glow) {
 SpxAnimation handArrow() {
     SpxAnimation a("affect_cibaoshoulijian");
     a.addSequenceOf({centred(100, [](Canvas& c) { drawArrow(c, 0); }, character())});  // 0
-    a.addSequenceOf(loop(4, 140, [](Canvas& c, float t) {  // 1: her body with the arrow crossbow
+    a.addSequenceOf(loop(4, 190, [](Canvas& c, float t) {  // 1: her body with the arrow crossbow
+        c.scale(1.35f);
         c.push();
         c.translate(14, 0);
         c.fillOutlined(Shape::arc(8, 0, 16, 2.2f, -70, 70), RGBA::hex(0x7A4A2A), ink::outline, 1.1f);
@@ -522,6 +531,7 @@ SpxAnimation sunflower() {
         WomanPose pose;
         pose.handReach = 10;
         pose.armSpread = 16;
+        c.scale(1.3f);
         drawOldWoman(c, pose);
     }, character()));
     a.addSequenceOf(loop(4, 110, [](Canvas& c, float t) {  // 1: the acupoint mark on a monster

@@ -5,7 +5,8 @@
 //
 // --only runs the recipes whose name contains TEXT; --sheet also writes a
 // contact sheet of what was made (for looking at it), --zoom enlarges it and
-// --firsts shows only the first frame of each sequence.
+// --firsts shows only the first frame of each sequence. --preview writes
+// PREFIX1.png... mock round screens made of the drawn assets.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -16,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "demo/art/Preview.h"
 #include "demo/art/Recipes.h"
 #include "tools/assetgen/Catalog.h"
 #include "tools/assetgen/ContactSheet.h"
@@ -25,14 +27,14 @@ namespace {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: assetgen --out DIR [--only TEXT] [--sheet FILE.png [--zoom Z] [--firsts]] [--jobs N] [--list] [--quiet]\n");
+                 "usage: assetgen --out DIR [--only TEXT] [--sheet FILE.png [--zoom Z] [--firsts]] [--preview PREFIX] [--jobs N] [--list] [--quiet]\n");
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string out, only, sheet;
+    std::string out, only, sheet, preview;
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     bool list = false, quiet = false;
     float zoom = 1.0f;
@@ -60,6 +62,10 @@ int main(int argc, char** argv) {
             const char* v = value();
             if (!v) return usage();
             jobs = std::max(1, std::atoi(v));
+        } else if (a == "--preview") {
+            const char* v = value();
+            if (!v) return usage();
+            preview = v;
         } else if (a == "--firsts") {
             firsts = true;
         } else if (a == "--list") {
@@ -83,7 +89,7 @@ int main(int argc, char** argv) {
 
     auto started = std::chrono::steady_clock::now();
     assetgen::Package package(out);
-    package.keepForSheet(!sheet.empty());
+    package.keepForSheet(!sheet.empty() || !preview.empty());
     std::atomic<size_t> nextEntry{0};
     auto worker = [&]() {
         for (size_t i = nextEntry++; i < chosen.size(); i = nextEntry++) chosen[i]->make(package);
@@ -96,6 +102,18 @@ int main(int argc, char** argv) {
         assetgen::Package sheetOut(".");
         if (!sheetOut.writePicture(sheet, assetgen::contactSheet(package, 1600, zoom > 0 ? zoom : 1.0f, firsts)))
             for (const auto& f : sheetOut.failures()) package.fail(f);
+    }
+    if (!preview.empty()) {
+        assetgen::Package previewOut(".");
+        auto pictures = demo_art::previews(package);
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            if (pictures[i].empty()) {
+                package.fail("preview " + std::to_string(i + 1) + " lacks a picture or animation (run all recipes)");
+                continue;
+            }
+            previewOut.writePicture(preview + std::to_string(i + 1) + ".png", pictures[i]);
+        }
+        for (const auto& f : previewOut.failures()) package.fail(f);
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     auto failures = package.failures();

@@ -21,7 +21,12 @@ Texture2D* Texture2D::create()
     return t;
 }
 
-Texture2D::~Texture2D() { releaseGLTexture(); }
+Texture2D::~Texture2D()
+{
+    // Queued sprite quads may still name this texture, uploaded or not.
+    if (GLContext::isAvailable()) SpriteBatcher::flush();
+    releaseGLTexture();
+}
 
 bool Texture2D::initWithImage(Image* image)
 {

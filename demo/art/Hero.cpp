@@ -127,7 +127,7 @@ SpxAnimation nuclearCannon() {
             for (int s : shots) since = std::min(since, (i - s + n) % n);
             float recoil = !shots.empty() && since < 4 ? 7.0f * (1 - since / 4.0f) : 0;
             float flash = !shots.empty() && since < 2 ? 1.0f - since * 0.4f : 0;
-            SpxFrame f = centred(190, [&](Canvas& c) {
+            SpxFrame f = centred(214, [&](Canvas& c) {
                 c.scale(kWeaponScale);
                 c.push();
                 c.translate(-22, 0);
@@ -225,7 +225,7 @@ SpxAnimation hellTank() {
             float recoil = !shots.empty() && since < 3 ? 6.0f * (1 - since / 3.0f) : 0;
             float flash = !shots.empty() && since < 2 ? 1.0f - since * 0.45f : 0;
             float t = static_cast<float>(i) / n;
-            SpxFrame f = centred(180, [&](Canvas& c) { drawTank(c, t, twin, recoil, flash); }, character());
+            SpxFrame f = centred(204, [&](Canvas& c) { drawTank(c, t, twin, recoil, flash); }, character());
             for (size_t k = 0; k < shots.size(); ++k)
                 if (i == shots[k]) f.points.push_back({72, twin ? (k % 2 == 0 ? -7.0f : 7.0f) : 0.0f});
             frames.push_back(std::move(f));
@@ -298,7 +298,7 @@ SpxAnimation gatling() {
         for (int i = 0; i < n; ++i) {
             bool shot = std::find(shots.begin(), shots.end(), i) != shots.end();
             float s = (i == swayFrame) ? -sway : sway;
-            SpxFrame f = centred(212, [&](Canvas& c) {
+            SpxFrame f = centred(250, [&](Canvas& c) {
                 c.scale(kWeaponScale);
                 WomanPose pose;
                 pose.handReach = 14;

@@ -47,7 +47,6 @@ void pumpkin(Canvas& c, float t) {
 
 // 4: the ghost, head in front, wavy tail trailing.
 void ghost(Canvas& c, float t) {
-    RGBA body = RGBA::hex(0xE8F6FF, 0.92f);
     std::vector<Vec> tail;
     for (int i = 0; i <= 12; ++i) {
         float k = i / 12.0f;
@@ -64,7 +63,6 @@ void ghost(Canvas& c, float t) {
     Shape shape = Shape::circle(4, 0, 17) | Shape::polygon(tail);
     c.fillOutlined(shape, radial(8, -5, 40, RGBA(1, 1, 1, 0.95f), RGBA::hex(0x9FD6F0, 0.85f)), RGBA::hex(0x3A5A7A),
                    1.4f);
-    (void)body;
     // Little arms waving, hollow eyes and an "o" mouth.
     for (float side : {-1.0f, 1.0f})
         c.fillOutlined(Shape::capsule(6, side * 15, 16, side * (20 + 3 * wave(t)), 3.5f, 2.5f), RGBA(1, 1, 1, 0.95f),

@@ -487,7 +487,14 @@ void addPictureRecipes(assetgen::Catalog& catalog) {
     }
     for (const Hint& hint : kHints) {
         const Hint* h = &hint;
-        catalog.add(hint.file, [h](Package& p) { p.writePicture(h->file, hintPicture(*h)); });
+        catalog.add(hint.file, [h](Package& p) {
+            TextRenderer probe(assetgen::boldFont());
+            if (!probe.ok()) {
+                p.fail(std::string(h->file) + ": " + probe.problem());
+                return;
+            }
+            p.writePicture(h->file, hintPicture(*h));
+        });
     }
 }
 

@@ -57,6 +57,7 @@ using Maker = Sound (*)();
 struct Effect {
     const char* file;
     Maker make;
+    float peak = 0.8f;  // lower for sounds played often or many at once
 };
 
 // --- effects -------------------------------------------------------------
@@ -278,18 +279,19 @@ Sound startJingle() {  // YouXiKaiShi: the round begins
     return s;
 }
 
+// File, recipe, peak level.
 const Effect kEffects[] = {
     {"musice/dianjicanting.mp3", click},          {"musice/douzhuanxingyi.mp3", vortex},
-    {"musice/dugujiujian.mp3", swordShing},       {"musice/huimiedanmu.mp3", cannonUp},
+    {"musice/dugujiujian.mp3", swordShing, 0.3f},       {"musice/huimiedanmu.mp3", cannonUp},
     {"musice/huowangtianluo.mp3", fireRing},      {"musice/huoyuntieqiu.mp3", ironBall},
     {"musice/jiateyingjiqiang.mp3", gatlingUp},   {"musice/lanhuafuxueshou.mp3", sunflower},
     {"musice/paishandaohai.mp3", palmSlam},       {"musice/rulaishenzhang.mp3", gong},
     {"musice/shenlonghuti.mp3", dragonRoar},      {"musice/shuangxuefenfeixie.mp3", shoeSwish},
-    {"musice/sishentanke.mp3", tankShell},        {"musice/wanfaguizong.mp3", shiftMagic},
-    {"musice/xianglongbangfa.mp3", staffSpin},    {"musice/xiaomibuqiang.mp3", bubblePop},
+    {"musice/sishentanke.mp3", tankShell, 0.55f},        {"musice/wanfaguizong.mp3", shiftMagic},
+    {"musice/xianglongbangfa.mp3", staffSpin},    {"musice/xiaomibuqiang.mp3", bubblePop, 0.45f},
     {"musice/xuanmingshenzhang.mp3", iceChimes},  {"musice/xuanmingzhidun.mp3", bellShield},
-    {"musice/yiyangzhi.mp3", flowerStrike},       {"musice/yiyangzhiA.mp3", arrowBlast},
-    {"musice/yiyangzhiB.mp3", swordHit},          {"musice/youmingmanbu.mp3", dash},
+    {"musice/yiyangzhi.mp3", flowerStrike, 0.6f},       {"musice/yiyangzhiA.mp3", arrowBlast},
+    {"musice/yiyangzhiB.mp3", swordHit, 0.6f},          {"musice/youmingmanbu.mp3", dash},
     {"musice/yuezhishentu.mp3", moonRabbit},      {"musice/zhujiaosewang.mp3", heroDown},
     {"musice/zixiashengong.mp3", freeze},         {"musice/youxikaishi.mp3", startJingle},
 };
@@ -388,7 +390,7 @@ void addSoundRecipes(assetgen::Catalog& catalog) {
         const Effect* effect = &e;
         catalog.add(e.file, [effect](Package& p) {
             Sound s = effect->make();
-            s.finish(0.8f);
+            s.finish(effect->peak);
             p.writeSound(effect->file, s, kEffectKbps);
         });
     }

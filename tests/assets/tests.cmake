@@ -12,3 +12,19 @@ if(TARGET game_static AND TARGET demo_assets)
   add_dependencies(asset_inventory_tests demo_assets)
   gtest_discover_tests(asset_inventory_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endif()
+
+# The generator's animation builder and atlas packer, read back through the
+# game's SPX reader.
+if(TARGET game_static AND TARGET assetgen)
+  add_executable(assetgen_tests
+    ${CMAKE_CURRENT_SOURCE_DIR}/assets/SpxAnimationTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/support/TestMain.cpp
+    ${CMAKE_SOURCE_DIR}/tools/assetgen/AtlasPacker.cpp
+    ${CMAKE_SOURCE_DIR}/tools/assetgen/Canvas.cpp
+    ${CMAKE_SOURCE_DIR}/tools/assetgen/Png.cpp
+    ${CMAKE_SOURCE_DIR}/tools/assetgen/Shape.cpp
+    ${CMAKE_SOURCE_DIR}/tools/assetgen/SpxAnimation.cpp)
+  target_include_directories(assetgen_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(assetgen_tests PRIVATE test_support game_static PNG::PNG GTest::gtest)
+  gtest_discover_tests(assetgen_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endif()

@@ -28,3 +28,16 @@ if(TARGET game_static AND TARGET assetgen)
   target_link_libraries(assetgen_tests PRIVATE test_support game_static PNG::PNG GTest::gtest)
   gtest_discover_tests(assetgen_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endif()
+
+# The package's animations through the engine's loader and renderer.
+if(TARGET game_static AND TARGET demo_assets)
+  add_executable(asset_render_tests
+    ${CMAKE_CURRENT_SOURCE_DIR}/assets/PackageRenderTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/support/TestMain.cpp)
+  target_include_directories(asset_render_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(asset_render_tests PRIVATE test_support game_static GTest::gtest)
+  target_compile_definitions(asset_render_tests PRIVATE
+    DEMO_PACKAGE_DIR="${DEMO_PACKAGE_DIR}" TEST_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  add_dependencies(asset_render_tests demo_assets)
+  gtest_discover_tests(asset_render_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endif()

@@ -56,7 +56,7 @@ local function build(scene, onShown)
         store:flush()
         if on then link():boFangYinYue(2) end
         tolua.cast(sound:getLabel(), "engine::LabelTTF"):setString(soundText())
-    end, UI.GREY)
+    end)
     -- By name, so a script (or a test driving the game) can press one.
     Title.items = {
         start = UI.button("Start", 40, function() startRound(Title.GAME_MODE_NORMAL) end),
@@ -69,6 +69,9 @@ local function build(scene, onShown)
 
     if renwu_t then
         Missions.refreshScriptProgress()
+        local shade = UI.panel(win.width, 84, {0, 0, 0}, 110)
+        shade:setPosition(win.width / 2, 42)
+        scene:addChild(shade)
         for k = 1, 3 do
             local line = UI.label(Missions.line(k), 16, UI.WHITE)
             line:setAnchorPoint(engine.Vec2(0, 0.5))

@@ -88,7 +88,11 @@ function UI.dialog(tag, title, lines, buttons)
     dim:setPosition(win.width / 2, win.height / 2)
     layer:addChild(dim)
 
-    local top = win.height - 90
+    local box = UI.panel(620, 330, {24, 36, 28}, 235)
+    box:setPosition(win.width / 2, win.height / 2)
+    layer:addChild(box)
+
+    local top = win.height / 2 + 120
     local heading = UI.label(title, 40, UI.GOLD, true)
     heading:setPosition(win.width / 2, top)
     layer:addChild(heading)
@@ -109,7 +113,7 @@ function UI.dialog(tag, title, lines, buttons)
     if #items > 0 then
         local menu = engine.Menu:createWithItems(items)
         menu:alignItemsHorizontally(60)
-        menu:setPosition(win.width / 2, math.min(y - 30, 120))
+        menu:setPosition(win.width / 2, win.height / 2 - 120)
         layer:addChild(menu)
     end
     scene:addChild(layer, UI.Z_DIALOG, tag)

@@ -17,6 +17,10 @@ namespace engine {
 namespace {
 const char* kTag = "Image";
 
+// Larger than any texture a GL ES device takes; a header claiming more is
+// damaged or hostile, and decoding it would only exhaust memory.
+constexpr unsigned kMaxSide = 16384;
+
 void premultiply(unsigned char* rgba, size_t pixels)
 {
     for (size_t i = 0; i < pixels; ++i, rgba += 4) {
@@ -64,6 +68,12 @@ unsigned char* decodeJpegRgba(const unsigned char* data, size_t length, int* wid
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, static_cast<unsigned long>(length));
     jpeg_read_header(&info, TRUE);
+    if (info.image_width > kMaxSide || info.image_height > kMaxSide) {
+        std::snprintf(error, JMSG_LENGTH_MAX, "%ux%u pixels is more than %u a side", info.image_width,
+                      info.image_height, kMaxSide);
+        jpeg_destroy_decompress(&info);
+        return nullptr;
+    }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     const unsigned w = info.output_width;
@@ -173,6 +183,11 @@ bool Image::decodePng(const unsigned char* data, size_t length)
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, data, length)) {
         log(kTag, "PNG header unreadable: %s", png.message);
+        return false;
+    }
+    if (png.width > kMaxSide || png.height > kMaxSide) {
+        log(kTag, "PNG of %ux%u pixels refused (more than %u a side)", png.width, png.height, kMaxSide);
+        png_image_free(&png);
         return false;
     }
     bool alpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;

@@ -10,6 +10,7 @@
 
 #include <jpeglib.h>
 #include <png.h>
+#include <zlib.h>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/Image.h"
@@ -128,10 +129,21 @@ TEST_F(RenderImageTest, BadDataFailsWithALogLineAndLeavesTheImageEmpty)
     std::vector<unsigned char> jpeg = encodeJpeg(8, 8, 1, 2, 3);
     std::vector<unsigned char> truncatedJpeg(jpeg.begin(), jpeg.begin() + 20);
     const std::vector<unsigned char> gif = {'G', 'I', 'F', '8', '9', 'a', 0, 0};
+    // A valid header claiming 100000 x 100000 pixels: refused before any
+    // allocation of that size.
+    std::vector<unsigned char> huge = png;
+    for (int i : {16, 20}) huge[i] = 0, huge[i + 1] = 0x01, huge[i + 2] = 0x86, huge[i + 3] = 0xA0;
+    uLong crc = crc32(0, &huge[12], 17);
+    for (int i = 0; i < 4; ++i) huge[29 + i] = static_cast<unsigned char>(crc >> (24 - 8 * i));
     const struct {
         const char* name;
         std::vector<unsigned char> bytes;
-    } cases[] = {{"truncated png", truncatedPng}, {"truncated jpeg", truncatedJpeg}, {"gif", gif}, {"empty", {}}};
+        const char* logged;
+    } cases[] = {{"truncated png", truncatedPng, "PNG"},
+                 {"truncated jpeg", truncatedJpeg, "JPEG"},
+                 {"gif", gif, "neither PNG nor JPEG"},
+                 {"huge png", huge, "100000x100000 pixels refused"},
+                 {"empty", {}, "neither PNG nor JPEG"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         logLines.clear();
@@ -140,7 +152,8 @@ TEST_F(RenderImageTest, BadDataFailsWithALogLineAndLeavesTheImageEmpty)
         EXPECT_FALSE(image->initWithImageData(c.bytes.empty() ? nullptr : c.bytes.data(), c.bytes.size()));
         EXPECT_TRUE(image->empty());
         EXPECT_EQ(image->getWidth(), 0);
-        EXPECT_FALSE(logLines.empty());
+        ASSERT_EQ(logLines.size(), 1u);
+        EXPECT_NE(logLines[0].find(c.logged), std::string::npos) << logLines[0];
     }
     logLines.clear();
     EXPECT_FALSE(Image::create()->initWithImageFile("/nonexistent/picture.png"));

@@ -138,6 +138,24 @@ BlendFunc GLStateCache::currentBlendFunc()
     return b;
 }
 
+GLStateCache::Snapshot GLStateCache::snapshot()
+{
+    const State& s = state();
+    return Snapshot{s.textures[0], s.program, s.blendSrc, s.blendDst, s.attribs, s.blendEnabled};
+}
+
+void GLStateCache::restore(const Snapshot& snap)
+{
+    if (!GLContext::isAvailable()) return;
+    if (snap.attribs != kUnknown) enableVertexAttribs(snap.attribs);
+    if (snap.blendEnabled == 0)
+        blendFunc(GL_ONE, GL_ZERO);
+    else if (snap.blendEnabled == 1 && snap.blendSrc != kUnknown)
+        blendFunc(snap.blendSrc, snap.blendDst);
+    if (snap.texture0 != kUnknown) bindTexture2DN(0, snap.texture0);
+    if (snap.program != kUnknown) useProgram(snap.program);
+}
+
 unsigned GLStateCache::enabledAttribs()
 {
     unsigned a = state().attribs;

@@ -47,6 +47,16 @@ public:
     static BlendFunc currentBlendFunc();
     static unsigned enabledAttribs();
 
+    // What the cache knows, to put back after drawing on someone's behalf
+    // (the sprite batcher flushes in the middle of other nodes' set-up).
+    struct Snapshot {
+        unsigned texture0, program, blendSrc, blendDst, attribs;
+        int blendEnabled;
+    };
+    static Snapshot snapshot();
+    // Re-applies the known parts of a snapshot (unknown parts stay as they are).
+    static void restore(const Snapshot& snapshot);
+
     // Draw calls issued since the last reset (every drawing node adds its own).
     static void addDrawCalls(unsigned n) { s_drawCalls += n; }
     static unsigned drawCalls() { return s_drawCalls; }

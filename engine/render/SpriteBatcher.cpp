@@ -83,6 +83,9 @@ void SpriteBatcher::flush()
     b.count = 0;
     if (!GLContext::isAvailable() || !b.program) return;
 
+    // A node may have set its blend function or attributes before the
+    // use() that brought us here: leave its state as we found it.
+    const GLStateCache::Snapshot callerState = GLStateCache::snapshot();
     b.program->use();
     b.program->setUniformMVP(b.projection);
     GLStateCache::bindTexture2D(b.texture ? b.texture->getName() : 0);
@@ -111,6 +114,7 @@ void SpriteBatcher::flush()
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     GLStateCache::addDrawCalls(1);
+    GLStateCache::restore(callerState);
 }
 
 unsigned SpriteBatcher::pendingQuads() { return batch().count; }

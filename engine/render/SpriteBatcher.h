@@ -6,7 +6,9 @@
 // Anyone issuing GL draws of their own must call SpriteBatcher::flush()
 // first (ShaderProgram::use() does it, so nodes drawing through a program
 // get it for free), and the frame must end with a flush before the buffers
-// are read or swapped.
+// are read or swapped. A flush puts the cached GL state (blend function,
+// enabled attributes, texture, program) back as it found it, so a node may
+// set those before its use().
 #pragma once
 
 #include "engine/base/Color.h"

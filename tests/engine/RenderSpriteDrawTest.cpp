@@ -229,6 +229,39 @@ TEST_F(RenderSpriteDrawTest, OwnGLDrawsFlushTheBatchFirst)
     expectPixels(px, {{{197, 197}, kBlue}, {{193, 193}, kRed}, {{203, 203}, kRed}, {{212, 212}, kRed}});
 }
 
+// Sets its blend function and attributes before use(), as the toolkit's
+// animation node does, and records what the cache holds after it.
+struct StateBeforeUseNode : Node {
+    BlendFunc blendAfterUse;
+    unsigned attribsAfterUse = 0;
+    unsigned pendingBeforeUse = 0;
+    void draw() override
+    {
+        ShaderProgram* program = ShaderCache::getInstance()->getProgram(ShaderCache::kPositionColor);
+        GLStateCache::enableVertexAttribs(GLStateCache::kFlagPosColor);
+        GLStateCache::blendFunc(1, 1);  // additive
+        pendingBeforeUse = SpriteBatcher::pendingQuads();
+        program->use();
+        blendAfterUse = GLStateCache::currentBlendFunc();
+        attribsAfterUse = GLStateCache::enabledAttribs();
+    }
+};
+
+TEST_F(RenderSpriteDrawTest, FlushLeavesTheCallersStateAsItWas)
+{
+    Sprite* s = Sprite::createWithTexture(solidTexture(kRed));
+    s->setPosition(20, 20);
+    scene->addChild(s);
+    auto* node = new StateBeforeUseNode();
+    node->init();
+    node->autorelease();
+    scene->addChild(node);
+    draw();
+    EXPECT_EQ(node->pendingBeforeUse, 1u);
+    EXPECT_EQ(node->blendAfterUse, (BlendFunc{1, 1}));
+    EXPECT_EQ(node->attribsAfterUse, static_cast<unsigned>(GLStateCache::kFlagPosColor));
+}
+
 TEST_F(RenderSpriteDrawTest, PrimitivesDrawInOneColour)
 {
     struct Shapes : Node {

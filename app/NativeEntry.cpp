@@ -9,6 +9,7 @@
 #include "engine/platform/NotificationCenter.h"
 #include "engine/render/DrawPrimitives.h"
 #include "engine/render/GLStateCache.h"
+#include "engine/render/SpriteBatcher.h"
 #include "engine/render/ShaderCache.h"
 #include "engine/render/TextureCache.h"
 
@@ -53,6 +54,8 @@ void NativeEntry::restoreGLContext()
     engine::DrawPrimitives::reset();
     engine::DrawPrimitives::init();
     engine::GLStateCache::invalidate();
+    // The batcher's buffer objects died with the old context too.
+    engine::SpriteBatcher::invalidate();
     engine::ShaderCache::getInstance()->reloadDefaultShaders();
     engine::TextureCache::getInstance()->reloadAllTextures();
     engine::NotificationCenter::instance().postNotification("event_come_to_foreground");

@@ -64,7 +64,10 @@ void writeBlocksFont(const std::string& dir)
     ASSERT_TRUE(Image::savePixelsToPNG(dir + "/blocks.png", rgba.data(), w, h));
 }
 
-TEST(BMFontConfigurationTest, ParsesTheTextFormat)
+// The fixture drains the pool, so the autoreleased configurations are freed.
+using BMFontConfigurationTest = testsupport::EngineFixture;
+
+TEST_F(BMFontConfigurationTest, ParsesTheTextFormat)
 {
     BMFontConfiguration* config = BMFontConfiguration::createWithString(kBlocksFnt, "fonts/number");
     ASSERT_NE(config, nullptr);
@@ -103,7 +106,7 @@ TEST(BMFontConfigurationTest, ParsesTheTextFormat)
     EXPECT_EQ(config->kerning(U'V', U'A'), 0);
 }
 
-TEST(BMFontConfigurationTest, RejectsFilesWithoutGlyphsOrPages)
+TEST_F(BMFontConfigurationTest, RejectsFilesWithoutGlyphsOrPages)
 {
     const char* bad[] = {
         "",

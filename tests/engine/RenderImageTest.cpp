@@ -2,6 +2,8 @@
 // alpha premultiplied; damaged data fails with a log line.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -103,7 +105,7 @@ TEST_F(RenderImageTest, OpaqueRgbPngGetsFullAlpha)
 TEST_F(RenderImageTest, JpegDecodesOpaqueWhateverTheFileIsCalled)
 {
     std::vector<unsigned char> bytes = encodeJpeg(16, 8, 200, 40, 90);
-    std::string path = std::string(TEST_BINARY_DIR) + "/render_image_test_jpeg.png";  // misleading name on purpose
+    std::string path = std::string(TEST_BINARY_DIR) + "/render_image_test_jpeg_" + std::to_string(::getpid()) + ".png";  // misleading name on purpose
     FILE* f = std::fopen(path.c_str(), "wb");
     ASSERT_TRUE(f);
     std::fwrite(bytes.data(), 1, bytes.size(), f);
@@ -166,7 +168,7 @@ TEST_F(RenderImageTest, SaveToPngWritesStraightAlphaThatDecodesBack)
     std::vector<unsigned char> straight = {255, 0, 0, 255, 0, 0, 255, 128};
     ASSERT_TRUE(image->initWithRawData(straight.data(), 2, 1, false));
     EXPECT_EQ(image->pixels()[4 + 2], 128);  // blue premultiplied by 128/255
-    std::string path = std::string(TEST_BINARY_DIR) + "/render_image_test_save.png";
+    std::string path = std::string(TEST_BINARY_DIR) + "/render_image_test_save_" + std::to_string(::getpid()) + ".png";
     ASSERT_TRUE(image->saveToPNG(path));
 
     // Read back with libpng directly: the file holds straight alpha.

@@ -1,6 +1,8 @@
 // Sprite frames from property-list frame files, and sprites made from them.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -59,7 +61,7 @@ protected:
     void SetUp() override
     {
         EngineFixture::SetUp();
-        dir = std::string(TEST_BINARY_DIR) + "/render_sprite_frame_test";
+        dir = std::string(TEST_BINARY_DIR) + "/render_sprite_frame_test_" + std::to_string(::getpid());
         std::filesystem::create_directories(dir + "/ui");
         std::vector<unsigned char> px(64 * 32 * 4, 255);
         Image::savePixelsToPNG(dir + "/ui/sheet.png", px.data(), 64, 32);
@@ -75,6 +77,7 @@ protected:
         SpriteFrameCache::destroyInstance();
         TextureCache::getInstance()->removeAllTextures();
         FileUtils::instance().setResourceRoot(oldRoot);
+        std::filesystem::remove_all(dir);
         EngineFixture::TearDown();
     }
     std::string dir, oldRoot;

@@ -1,6 +1,8 @@
 // Textures headless (size known, nothing uploaded) and the texture cache.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -32,7 +34,7 @@ protected:
     void SetUp() override
     {
         EngineFixture::SetUp();
-        dir = std::string(TEST_BINARY_DIR) + "/render_texture_test";
+        dir = std::string(TEST_BINARY_DIR) + "/render_texture_test_" + std::to_string(::getpid());
         std::filesystem::create_directories(dir + "/pics");
         writePicture(dir, "pics/a.png", 26, 37, 200);
         writePicture(dir, "pics/b.png", 8, 4, 100);
@@ -44,6 +46,7 @@ protected:
     {
         TextureCache::getInstance()->removeAllTextures();
         FileUtils::instance().setResourceRoot(oldRoot);
+        std::filesystem::remove_all(dir);
         EngineFixture::TearDown();
     }
     std::string dir;
@@ -124,7 +127,7 @@ protected:
     {
         HeadlessGLFixture::SetUp();
         if (IsSkipped()) return;
-        dir = std::string(TEST_BINARY_DIR) + "/render_texture_gl_test";
+        dir = std::string(TEST_BINARY_DIR) + "/render_texture_gl_test_" + std::to_string(::getpid());
         std::filesystem::create_directories(dir);
         path = writePicture(dir, "red.png", 4, 4, 255);
         TextureCache::getInstance()->removeAllTextures();
@@ -132,6 +135,7 @@ protected:
     void TearDown() override
     {
         TextureCache::getInstance()->removeAllTextures();
+        if (!dir.empty()) std::filesystem::remove_all(dir);
         HeadlessGLFixture::TearDown();
     }
     std::string dir, path;

@@ -341,6 +341,9 @@ void Node::unscheduleAllSelectors() { Director::getInstance()->getScheduler()->u
 void Node::update(float dt)
 {
     if (m_isPauseUpdate) return;
+    // A step may take this node out of its parent and drop its last
+    // reference; it stays alive until its own walk is over.
+    retain();
 
     size_t i = 0;
     for (; i < m_children.size(); ++i) {
@@ -370,6 +373,7 @@ void Node::update(float dt)
         Node* child = m_children[k];
         if (child->getIsDead()) removeChild(child, true);
     }
+    release();
 }
 
 void Node::doUpdate(float dt) { (void)dt; }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -116,6 +118,26 @@ TEST_F(NodeUpdateWalkTest, ChildAddedDuringWalkIsReachedSameFrame)
     spawner->release();
     parent->update(0.016f);
     EXPECT_EQ(g_trace, (std::vector<std::string>{"parent", "late"}));
+}
+
+TEST_F(NodeUpdateWalkTest, NodeThatRemovesItselfDuringItsStepFinishesItsWalk)
+{
+    // The parent holds the only reference, so the removal would free the
+    // node while its own walk still has its children to step.
+    struct Quitter : Node {
+        void doUpdate(float) override { removeFromParentAndCleanup(true); }
+    };
+    RefPtr<Node> parent(Node::create());
+    auto* quitter = new Quitter();
+    parent->addChild(quitter, 0);
+    quitter->release();
+    quitter->addChild(TracingNode::create("grandchild"), 1);
+    AutoreleasePool::instance().drain();
+    const int live = Ref::liveCount();
+    parent->update(0.016f);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"grandchild"}));
+    EXPECT_EQ(parent->getChildrenCount(), 0u);
+    EXPECT_EQ(Ref::liveCount(), live - 2);  // the quitter and its child are gone
 }
 
 TEST_F(NodeUpdateWalkTest, VisitSortsByZThenArrival)

@@ -126,6 +126,9 @@ void TouchDispatcher::dispatch(TouchPhase phase, std::vector<Touch*> touches)
         if (!m_handlers[i].targeted || m_handlers[i].removed) continue;
         TouchDelegate* d = m_handlers[i].delegate;
         for (auto it = touches.begin(); it != touches.end();) {
+            // A delegate removed by an earlier touch of this event may be
+            // freed already: it gets none of the others.
+            if (m_handlers[i].removed) break;
             Touch* t = *it;
             bool claimed = false;
             if (phase == TouchPhase::Began) {

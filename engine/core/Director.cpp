@@ -53,9 +53,12 @@ Director::~Director()
     }
     safeRelease(m_runningScene);
     safeRelease(m_nextScene);
-    delete m_touchDispatcher;
+    // Nodes kept only by their actions die here, and a layer among them
+    // still leaves the touch dispatcher: it goes last.
     m_actionManager->removeAllActions();
     m_scheduler->unscheduleAllForTarget(m_actionManager);
+    delete m_touchDispatcher;
+    m_touchDispatcher = nullptr;
     safeRelease(m_actionManager);
     safeRelease(m_scheduler);
     safeRelease(m_view);

@@ -38,7 +38,10 @@ void Layer::registerWithTouchDispatcher()
         d->addTargetedDelegate(this, m_touchPriority, m_swallowsTouches);
 }
 
-void Layer::unregisterFromTouchDispatcher() { Director::getInstance()->getTouchDispatcher()->removeDelegate(this); }
+void Layer::unregisterFromTouchDispatcher()
+{
+    if (TouchDispatcher* d = Director::getInstance()->getTouchDispatcher()) d->removeDelegate(this);
+}
 
 void Layer::setTouchEnabled(bool enabled)
 {

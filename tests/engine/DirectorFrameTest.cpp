@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/RepeatForever.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
@@ -150,6 +152,25 @@ TEST_F(DirectorFrameTest, StoppedAnimationRunsNoFrame)
     d->startAnimation();
     frames(2);
     EXPECT_EQ(calls, 2);
+}
+
+TEST_F(DirectorFrameTest, TeardownReleasesALayerKeptOnlyByItsActions)
+{
+    // Taken out without clean-up, the layer lives on through its action;
+    // the director's end releases it, and its exit from the touch
+    // dispatcher must still find one.
+    Director* d = Director::getInstance();
+    Scene* scene = Scene::create();
+    d->runWithScene(scene);
+    Layer* layer = Layer::create();
+    layer->setTouchEnabled(true);
+    scene->addChild(layer);
+    layer->runAction(RepeatForever::create(DelayTime::create(1.f)));
+    scene->removeChild(layer, false);
+    frames(1);
+    const int live = Ref::liveCount();
+    Director::purge();
+    EXPECT_LT(Ref::liveCount(), live - 2);  // the layer and its actions went
 }
 
 }  // namespace

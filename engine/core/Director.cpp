@@ -7,6 +7,7 @@
 #include "engine/core/GLView.h"
 #include "engine/core/Scheduler.h"
 #include "engine/render/GLContext.h"
+#include "engine/render/GLStateCache.h"
 #include "engine/render/MatrixStack.h"
 #include "engine/render/SpriteBatcher.h"
 #include "engine/scene/Scene.h"
@@ -155,11 +156,14 @@ void Director::applyProjection()
 void Director::setGLDefaultValues()
 {
     if (!GLContext::isAvailable()) return;
+    SpriteBatcher::flush();
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glClearColor(m_clearColor[0], m_clearColor[1], m_clearColor[2], m_clearColor[3]);
+    // The blend set here bypassed the cache.
+    GLStateCache::invalidate();
     applyProjection();
 }
 
@@ -195,7 +199,10 @@ void Director::mainLoop(float dt)
 void Director::drawScene()
 {
     bool gl = GLContext::isAvailable();
-    if (gl) glClear(GL_COLOR_BUFFER_BIT);
+    if (gl) {
+        SpriteBatcher::flush();  // quads queued outside a frame belong before the clear
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     if (m_runningScene) {
         MatrixStack::modelView().reset();
         m_runningScene->visit();

@@ -27,6 +27,8 @@ Director* Director::getInstance()
     return g_director;
 }
 
+Director* Director::existingInstance() { return g_director; }
+
 void Director::purge()
 {
     delete g_director;
@@ -61,7 +63,10 @@ Director::~Director()
     delete m_touchDispatcher;
     m_touchDispatcher = nullptr;
     safeRelease(m_actionManager);
-    safeRelease(m_scheduler);
+    // Nodes that die with the scheduler's functions look for it: gone first.
+    Scheduler* scheduler = m_scheduler;
+    m_scheduler = nullptr;
+    scheduler->release();
     safeRelease(m_view);
 }
 

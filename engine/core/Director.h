@@ -22,6 +22,9 @@ public:
     enum class Projection { TwoD };
 
     static Director* getInstance();
+    // The director if there is one; never makes one (for destructors, which
+    // may run while or after it is torn down).
+    static Director* existingInstance();
     // Tears the process-wide director down (tests use it between cases).
     static void purge();
 

@@ -11,7 +11,15 @@ Scheduler* Scheduler::create()
     return s;
 }
 
-Scheduler::~Scheduler() = default;
+Scheduler::~Scheduler()
+{
+    // A function that dies here may free a node that unschedules itself:
+    // let it find empty lists, not half-destroyed ones.
+    std::vector<UpdateEntry> updates;
+    updates.swap(m_updates);
+    std::vector<std::unique_ptr<Timer>> timers;
+    timers.swap(m_timers);
+}
 
 void Scheduler::scheduleUpdate(Ref* target, int priority, bool paused, Callback fn)
 {
@@ -28,13 +36,10 @@ void Scheduler::scheduleUpdate(Ref* target, int priority, bool paused, Callback 
 
 void Scheduler::unscheduleUpdate(Ref* target)
 {
-    for (size_t i = 0; i < m_updates.size(); ++i) {
-        if (m_updates[i].target != target || m_updates[i].removed) continue;
-        if (m_updating) {
-            m_updates[i].removed = true;
-        } else {
-            m_updates.erase(m_updates.begin() + static_cast<long>(i));
-        }
+    for (auto& e : m_updates) {
+        if (e.target != target || e.removed) continue;
+        e.removed = true;
+        if (!m_updating) compact();
         return;
     }
 }
@@ -121,10 +126,27 @@ void Scheduler::resumeTarget(Ref* target)
 
 void Scheduler::compact()
 {
-    m_updates.erase(std::remove_if(m_updates.begin(), m_updates.end(), [](const UpdateEntry& e) { return e.removed; }),
-                    m_updates.end());
-    m_timers.erase(std::remove_if(m_timers.begin(), m_timers.end(), [](const std::unique_ptr<Timer>& t) { return t->removed; }),
-                   m_timers.end());
+    bool updatesGone = std::any_of(m_updates.begin(), m_updates.end(), [](const UpdateEntry& e) { return e.removed; });
+    bool timersGone =
+        std::any_of(m_timers.begin(), m_timers.end(), [](const std::unique_ptr<Timer>& t) { return t->removed; });
+    if (!updatesGone && !timersGone) return;
+    // The dropped functions are destroyed only once both lists are whole
+    // again: one may hold the last reference to a node, whose destructor
+    // unschedules it from here.
+    std::vector<UpdateEntry> updates;
+    std::vector<std::unique_ptr<Timer>> timers;
+    if (updatesGone) {
+        std::vector<UpdateEntry> kept;
+        kept.reserve(m_updates.size());
+        for (auto& e : m_updates) (e.removed ? updates : kept).push_back(std::move(e));
+        m_updates.swap(kept);
+    }
+    if (timersGone) {
+        std::vector<std::unique_ptr<Timer>> kept;
+        kept.reserve(m_timers.size());
+        for (auto& t : m_timers) (t->removed ? timers : kept).push_back(std::move(t));
+        m_timers.swap(kept);
+    }
 }
 
 void Scheduler::update(float dt)

@@ -29,6 +29,11 @@ Node::Node()
 
 Node::~Node()
 {
+    // A node freed without cleanup() (never entered, or taken out without
+    // it) must not leave its update and timers to a later node at the same
+    // address, nor keep what their functions hold.
+    if (Director* director = Director::existingInstance())
+        if (Scheduler* scheduler = director->getScheduler()) scheduler->unscheduleAllForTarget(this);
     releaseScriptHandlers();
     delete m_components;
     for (Node* child : m_children) {

@@ -6,6 +6,7 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/core/Scheduler.h"
@@ -152,6 +153,24 @@ TEST_F(DirectorFrameTest, StoppedAnimationRunsNoFrame)
     d->startAnimation();
     frames(2);
     EXPECT_EQ(calls, 2);
+}
+
+TEST_F(DirectorFrameTest, ANodeFreedWithoutCleanUpTakesItsTimersWithIt)
+{
+    // Never entered, so never cleaned up: its update and timer must not
+    // outlive it (a later node at the same address would inherit them),
+    // nor what the timer's function holds.
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    Node* held = Node::create();
+    Node* n = Node::create();
+    n->scheduleUpdate();
+    n->schedule([keep = RefPtr<Node>(held)](float) {}, "tick", 1.f);
+    const void* address = n;
+    const int live = Ref::liveCount();
+    AutoreleasePool::instance().drain();
+    EXPECT_FALSE(scheduler->isUpdateScheduled(static_cast<const Ref*>(address)));
+    EXPECT_FALSE(scheduler->isScheduled("tick", static_cast<const Ref*>(address)));
+    EXPECT_EQ(Ref::liveCount(), live - 2);
 }
 
 TEST_F(DirectorFrameTest, TeardownReleasesALayerKeptOnlyByItsActions)

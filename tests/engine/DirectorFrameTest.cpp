@@ -173,6 +173,25 @@ TEST_F(DirectorFrameTest, ANodeFreedWithoutCleanUpTakesItsTimersWithIt)
     EXPECT_EQ(Ref::liveCount(), live - 2);
 }
 
+TEST_F(DirectorFrameTest, TimerWhoseFunctionHeldTheLastReferenceToAScheduledNode)
+{
+    // Dropping the timer frees the held node, which unschedules its own
+    // timers from inside the scheduler's removal.
+    Node* n = Node::create();
+    Node* held = Node::create();
+    held->schedule([](float) {}, "own", 1.f);
+    n->schedule([keep = RefPtr<Node>(held)](float) {}, "tick", 1.f);
+    n->retain();
+    AutoreleasePool::instance().drain();
+    const int live = Ref::liveCount();
+    n->unschedule("tick");
+    EXPECT_EQ(Ref::liveCount(), live - 1);
+    n->schedule([keep = RefPtr<Node>(Node::create())](float) {}, "tick", 1.f);
+    n->release();  // the same, from the node's own destructor
+    AutoreleasePool::instance().drain();
+    EXPECT_EQ(Ref::liveCount(), live - 2);
+}
+
 TEST_F(DirectorFrameTest, TeardownReleasesALayerKeptOnlyByItsActions)
 {
     // Taken out without clean-up, the layer lives on through its action;

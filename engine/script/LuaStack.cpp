@@ -466,6 +466,12 @@ int LuaStack::loadChunksFromZip(const char* zipPath)
         unz_file_info info;
         char name[1024];
         if (unzGetCurrentFileInfo(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK) continue;
+        // A name that fills the buffer comes back cut and unterminated.
+        if (info.size_filename >= sizeof name) {
+            log(kTag, "[LUA ERROR] entry name too long (%lu bytes) in \"%s\"; skipped",
+                static_cast<unsigned long>(info.size_filename), zipPath);
+            continue;
+        }
         std::string entry(name);
         const std::string suffix = ".lua";
         if (entry.size() <= suffix.size() || entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) != 0)

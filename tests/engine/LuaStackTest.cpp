@@ -299,6 +299,21 @@ TEST_F(LuaStackTest, ZipChunksPreloadUnderTheirModuleNames)
     EXPECT_EQ(1u, logLines.size());
 }
 
+TEST_F(LuaStackTest, ZipEntryWithANameLongerThanTheNameBufferIsSkipped)
+{
+    // The archive's name field can be longer than the reader's buffer.
+    std::string longName = std::string(1100, 'x') + ".lua";
+    std::string zip = zipOf("longname.zip", {
+                                                {longName, bytes("return 1")},
+                                                {"short.lua", bytes("return 2")},
+                                            });
+    logLines.clear();
+    EXPECT_EQ(1, stack->loadChunksFromZip(zip.c_str()));
+    EXPECT_EQ(1u, linesWith("name too long"));
+    EXPECT_EQ(2, run("return require('short')"));
+    EXPECT_EQ(0, lua_gettop(L));
+}
+
 TEST_F(LuaStackTest, DebuggerConnectionLogsOneLineWithoutTheKey)
 {
     stack->connectDebugger(1, "", 0, "s3cret-key", "/project/scripts");

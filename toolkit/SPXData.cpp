@@ -294,6 +294,19 @@ void SPXData::init()
         }
     }
     if (badTile) noteProblem("a tile index outside the tile table");
+
+    // The entries a sprite steps through (the first L stored values, also in
+    // the pair layout) name frames; one outside the frame table draws nothing.
+    for (const std::vector<int16_t>& rec : m_Sequences) {
+        const int entries = rec[1];
+        for (int k = 0; k < entries && kSequenceHeader + k < static_cast<int>(rec.size()); ++k) {
+            const int frame = rec[kSequenceHeader + k];
+            if (frame < 0 || frame >= m_FrameCount) {
+                noteProblem("a sequence names a frame outside the frame table");
+                return;
+            }
+        }
+    }
 }
 
 int SPXData::getTileCount(int frame) const

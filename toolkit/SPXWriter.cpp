@@ -104,6 +104,12 @@ bool SPXWriter::check(std::string* error) const {
             if (seq.entries[i] < 0 || seq.entries[i] >= frameCount())
                 return fail(error, where + "frame index outside the table");
         }
+        // A sprite steps through the first `length` stored values, so in the
+        // pair layout second values are shown as frames too.
+        for (size_t i = 0; i < length; ++i) {
+            if (seq.entries[i] < 0 || seq.entries[i] >= frameCount())
+                return fail(error, where + "a value a sprite steps into names no frame");
+        }
     }
     return true;
 }

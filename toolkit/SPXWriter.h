@@ -66,7 +66,8 @@ public:
     // written so that the reader gets it back: a sequence longer than 127
     // entries or of odd length in the pair layout, a count beyond 16 bits,
     // a tile index outside the table, a transform outside 0..7, a frame
-    // index outside the frame table.
+    // index outside the frame table (in the pair layout also a second value
+    // among the first L stored values, which a sprite steps into).
     bool encode(std::vector<unsigned char>& out, std::string* error = nullptr) const;
     bool writeFile(const std::string& path, std::string* error = nullptr) const;
 

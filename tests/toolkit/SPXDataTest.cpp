@@ -157,6 +157,18 @@ TEST_F(SPXDataTest, SequenceLengthsAndLayouts)
     EXPECT_EQ(d->getSequenceLength(2), 44);
     EXPECT_EQ(d->getSequenceLength(3), 0);
     EXPECT_EQ(d->getSequenceFrame(0, 3), -1);
+    // A sprite steps into the pair's second value (50) as a frame the file
+    // lacks: the one line names it.
+    EXPECT_EQ(spxLogLines(), 1);
+    EXPECT_NE(d->getProblem().find("frame outside"), std::string::npos) << d->getProblem();
+
+    // Pairs whose stepped values all name frames are sound.
+    File clean;
+    clean.tiles = {{0, 0, 4, 4}};
+    clean.frames = {spxtest::Frame{}, spxtest::Frame{}};
+    clean.sequences = {{{1, 0, 0, 9}, 1}};  // steps through 1, 0
+    logLines.clear();
+    EXPECT_FALSE(load(clean)->isDamaged());
     EXPECT_EQ(spxLogLines(), 0);
 }
 
@@ -176,11 +188,12 @@ TEST_F(SPXDataTest, DamagedFilesLoadWhatIsSoundAndLogOneLine)
     badTile.frames[0].refs.push_back({7, 0, 0, 0});
     badTile.frames[0].refs.push_back({-1, 0, 0, 0});
     File frameTooFar = oneTileFile(0);
-    frameTooFar.sequences[0].entries = {3};
+    frameTooFar.sequences[0].entries = {0, 3, -1};
     const Case cases[] = {
         {"sequence length byte >= 128 rejects the file", longSequence, 0, 0, 0, "128 or more"},
         {"no tile table: tiles draw nothing", noTable, 1, 1, 0, "no tile table"},
         {"tile index outside the table", badTile, 1, 1, 1, "tile index"},
+        {"sequence naming frames the file lacks", frameTooFar, 1, 1, 1, "frame outside"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -203,11 +216,12 @@ TEST_F(SPXDataTest, DamagedFilesLoadWhatIsSoundAndLogOneLine)
         }
         EXPECT_EQ(drawn, c.tileRefsDrawn);
     }
-    // A sequence naming a frame the file lacks is kept; drawing it shows nothing.
-    logLines.clear();
+    // Such a sequence is kept as it stands; its missing frames show nothing.
     SPXData* d = load(frameTooFar);
-    EXPECT_EQ(d->getSequenceFrame(0, 0), 3);
+    EXPECT_EQ(d->getSequenceLength(0), 3);
+    EXPECT_EQ(d->getSequenceFrame(0, 1), 3);
     EXPECT_EQ(d->getTileCount(3), 0);
+    EXPECT_EQ(d->getFrameVertices(-1, false), nullptr);
 }
 
 TEST_F(SPXDataTest, TruncatedFileKeepsTheCompleteRecords)

@@ -81,7 +81,7 @@ TEST_F(SPXWriterTest, RoundTripKeepsTilesFramesPointsAndSequences) {
     w.addSequence(std::vector<int16_t>{1, 0, 1});
     SPXWriter::Sequence pairs;
     pairs.pairs = true;
-    pairs.entries = {0, 7, 1, 9};
+    pairs.entries = {0, 1, 1, 9};  // a sprite steps through 0, 1
     w.addSequence(pairs);
 
     SPXData* d = readBack(w);
@@ -127,7 +127,7 @@ TEST_F(SPXWriterTest, RoundTripKeepsTilesFramesPointsAndSequences) {
     EXPECT_EQ(d->getSequenceFrame(0, 2), 1);
     EXPECT_EQ(d->getSequenceLength(1), 2);
     EXPECT_EQ(d->getSequenceRecord(1)[2], SPXData::kPairLayout);
-    EXPECT_EQ(d->getSequenceFrame(1, 1), 7);  // pairs step through the stored values
+    EXPECT_EQ(d->getSequenceFrame(1, 1), 1);  // pairs step through the stored values
     EXPECT_EQ(d->getSequenceFrame(1, 2), 1);
 }
 
@@ -174,6 +174,21 @@ TEST_F(SPXWriterTest, RefusesWhatTheReaderCouldNotGetBack) {
         EXPECT_FALSE(w.encode(bytes, &error));
         EXPECT_FALSE(error.empty());
     }
+
+    // Pairs (0, 5), (0, 0) over one frame: a sprite would step into 5.
+    SPXWriter w;
+    w.addTile({0, 0, 2, 2});
+    SPXWriter::Frame f;
+    f.tiles = {{0, 0, 0, 0}};
+    w.addFrame(f);
+    SPXWriter::Sequence s;
+    s.pairs = true;
+    s.entries = {0, 5, 0, 0};
+    w.addSequence(s);
+    std::vector<unsigned char> bytes;
+    std::string error;
+    EXPECT_FALSE(w.encode(bytes, &error));
+    EXPECT_NE(error.find("steps into"), std::string::npos) << error;
 }
 
 TEST_F(SPXWriterTest, WrittenFileLoadsThroughThePath) {

@@ -29,7 +29,9 @@ spxtest::File sampleFile()
         if (i % 2) fr.points = {{2, -12}, {0, 0}};
         f.frames.push_back(fr);
     }
-    f.sequences = {{{0, 1, 2, 3}}, {{3, 9, 1, 9}, 1}, {{2}}};
+    // The pair layout's stepped values (3, 2) name frames; the 9 is never
+    // stepped into, so the whole file is sound.
+    f.sequences = {{{0, 1, 2, 3}}, {{3, 2, 1, 9}, 1}, {{2}}};
     return f;
 }
 
@@ -126,9 +128,7 @@ TEST_F(SpxFuzz, EveryTruncationLoadsWhatItHas)
         d->readSpxBytes(cut.data(), cut.size(), texture.get(), "cut.sprite");
         EXPECT_GE(d->getTotalFrameCount(), framesSeen) << n;  // more file, never fewer frames
         framesSeen = d->getTotalFrameCount();
-        if (n < whole.size()) {
-            EXPECT_TRUE(d->isDamaged()) << n;
-        }
+        EXPECT_EQ(d->isDamaged(), n < whole.size()) << n;
     }
     EXPECT_EQ(framesSeen, 4);
 }

@@ -7,7 +7,6 @@ extern "C" {
 
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
@@ -39,35 +38,26 @@ void game_set_data_dir(const char* dir)
 
 void game_set_audio_silent(int silent) { engine::AudioEngine::instance().setForceSilent(silent != 0); }
 
-namespace {
-std::vector<std::string>& playerArgs()
-{
-    static std::vector<std::string> args;
-    return args;
-}
-}  // namespace
-
 void game_set_player_args(int argc, const char* const* argv)
 {
-    playerArgs().clear();
-    for (int i = 0; i < argc; ++i) playerArgs().push_back(argv[i] ? argv[i] : "");
-    // The Lua state may not exist yet; the table is (re)built on first use
-    // and whenever the host sets new arguments.
-    std::string code = "PLAYER_ARGS = {";
-    for (const auto& a : playerArgs()) {
-        code += "\"";
-        for (char c : a) {
-            if (c == '\\' || c == '"') code += '\\';
-            if (c == '\n') {
-                code += "\\n";
-                continue;
-            }
-            code += c;
-        }
-        code += "\",";
+    // Built with the C API, not as source text, so every byte of an
+    // argument (a carriage return of a pasted chunk too) arrives as given.
+    // The Lua state may not exist yet: asking for it makes it.
+    lua_State* L = engine::LuaEngine::getInstance()->getLuaStack()->getLuaState();
+    int top = lua_gettop(L);
+    if (!lua_checkstack(L, 4)) {
+        engine::log("player", "no room on the Lua stack for PLAYER_ARGS");
+        return;
     }
-    code += "}";
-    engine::LuaEngine::getInstance()->executeString(code.c_str());
+    lua_pushstring(L, "PLAYER_ARGS");
+    lua_createtable(L, argc > 0 ? argc : 0, 0);
+    for (int i = 0; i < argc; ++i) {
+        lua_pushstring(L, argv && argv[i] ? argv[i] : "");
+        lua_rawseti(L, -2, i + 1);
+    }
+    // Raw: a script's guard on new globals cannot raise outside a protected call.
+    lua_rawset(L, LUA_GLOBALSINDEX);
+    lua_settop(L, top);
 }
 
 void game_set_gl_available(int available) { engine::GLContext::setAvailable(available != 0); }

@@ -70,7 +70,9 @@ std::string absolute(const std::string& path)
 }  // namespace
 
 Player::Player(PlayerOptions options)
-    : m_options(std::move(options)), m_timeline(m_options.frameWidth, m_options.frameHeight)
+    : m_options(std::move(options)),
+      m_timeline(m_options.frameWidth, m_options.frameHeight),
+      m_shotTaken(m_options.screenshots.size(), false)
 {
 }
 
@@ -101,6 +103,7 @@ int Player::run()
 
     boot();
     runFrames();
+    reportMissedScreenshots();
 
     if (m_options.stats) std::printf("%s\n", m_stats.toJson(FrameStats::peakResidentKb()).c_str());
     std::fflush(stdout);
@@ -268,13 +271,29 @@ void Player::runExecs(long frame)
 
 void Player::takeScreenshots(long frame)
 {
-    for (const ScreenshotRequest& shot : m_options.screenshots) {
+    for (size_t i = 0; i < m_options.screenshots.size(); ++i) {
+        const ScreenshotRequest& shot = m_options.screenshots[i];
         if (shot.frame != frame) continue;
+        m_shotTaken[i] = true;
         std::string error;
         if (!ScreenshotWriter::write(shot.path, m_context->width(), m_context->height(), error)) {
             std::fprintf(stderr, "player: %s\n", error.c_str());
             m_failed = true;
         }
+    }
+}
+
+void Player::reportMissedScreenshots()
+{
+    // A frame spent in the background (or never reached) is not drawn: say
+    // so rather than leave the file missing without a word.
+    for (size_t i = 0; i < m_options.screenshots.size(); ++i) {
+        if (m_shotTaken[i]) continue;
+        const ScreenshotRequest& shot = m_options.screenshots[i];
+        std::fprintf(stderr, "player: frame %ld was not drawn (the game was in the background or the run ended): no "
+                             "screenshot '%s'\n",
+                     shot.frame, shot.path.c_str());
+        m_failed = true;
     }
 }
 

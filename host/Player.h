@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/FrameStats.h"
 #include "host/GameLibrary.h"
@@ -50,6 +51,7 @@ private:
     void applyTimeline(long frame);
     void runExecs(long frame);
     void takeScreenshots(long frame);
+    void reportMissedScreenshots();
     double nextDt(double now);
     void deliverTilt(float dt);
 
@@ -57,6 +59,7 @@ private:
     std::string m_projectDir;
     std::string m_dataDir;
     InputTimeline m_timeline;
+    std::vector<bool> m_shotTaken;  // by index of m_options.screenshots
     TiltModel m_tilt;
     FrameStats m_stats;
     GameLibrary m_library;

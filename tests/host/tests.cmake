@@ -115,6 +115,22 @@ if(TARGET player)
       "--exec-at" "40:assert(not engine.Director:getInstance():isPaused()) assert(not UI.hasDialog(UI.TAG_PAUSE))"
     REJECT "\\[lua\\]")
 
+  # No frame is drawn in the background: a screenshot asked for then is
+  # reported as not taken (and fails the run); the next drawn frame is fine.
+  add_player_test(screenshot_in_background FAIL
+    ARGS ${HEADLESS} --frames 30 --input ${HOST_FIXTURES}/title-background.txt
+      --screenshot 25:@DIR@/away.png --screenshot 30:@DIR@/back.png
+    EXPECT "player: frame 25 was not drawn .*away.png"
+    REJECT "frame 30 was not drawn"
+    PNGS @DIR@/back.png)
+
+  # Banners of the round stay under the dialogs; short notes (a purchase
+  # refused in the stamina dialog) show over them.
+  add_player_test(demo_dialogs_over_banners
+    ARGS ${HEADLESS} --frames 20
+      "--exec-at" "10:local banner = UI.banner('DuGuJiuJian!') local dialog = UI.dialog(UI.TAG_PAUSE, 'Paused', {}, {}) local note = UI.note('Not enough coins') assert(banner:getZOrder() < dialog:getZOrder(), 'banner over the dialog') assert(note:getZOrder() > dialog:getZOrder(), 'note under the dialog')"
+    REJECT "\\[lua\\]")
+
   # A lost GL context: the scripts do not run again, the title is drawn again.
   add_player_test(demo_context_lost
     ARGS ${HEADLESS} --frames 100 --input ${HOST_FIXTURES}/context-lost.txt

@@ -17,8 +17,11 @@ UI.TAG_PAUSE = 5006
 UI.TAG_REVIVE = 5007
 UI.TAG_MISSIONS = 5008
 UI.TAG_GIFT = 5009
+-- Banners sit under the dialogs (one frozen by a pause must not cover the
+-- pause dialog); short notes answer what is done in a dialog, so over it.
+UI.Z_BANNER = 9000
 UI.Z_DIALOG = 10000
-UI.Z_BANNER = 10100
+UI.Z_NOTE = 10100
 
 function UI.winSize()
     return engine.Director:getInstance():getWinSize()
@@ -158,15 +161,17 @@ function UI.banner(text, size, rgb, seconds, y)
     return label
 end
 
--- A short line at the bottom of the screen.
+-- A short line at the bottom of the screen. Returns the label, or nil
+-- without a scene.
 function UI.note(text, rgb)
     local scene = UI.runningScene()
-    if not scene then return end
+    if not scene then return nil end
     local label = UI.label(text, 20, rgb or UI.GREEN, true)
     label:setPosition(UI.winSize().width / 2, 40)
     label:runAction(engine.Sequence:create(
         engine.DelayTime:create(2.5),
         engine.FadeOut:create(0.5),
         engine.CallFunc:create(function(node) node:removeFromParent() end)))
-    scene:addChild(label, UI.Z_BANNER)
+    scene:addChild(label, UI.Z_NOTE)
+    return label
 end

@@ -66,7 +66,7 @@ int main(int argc, char** argv)
     else if (const char* env = std::getenv("SPX_PACKAGE_DIR"))
         root = env;
     else
-        root = (fs::absolute(argv[0]).parent_path().parent_path() / "demo-package").string();
+        root = (fs::absolute(argv[0]).lexically_normal().parent_path().parent_path() / "demo-package").string();
     const int n = positional.size() > 1 ? std::atoi(positional[1].c_str()) : 2000;
     const int frames = positional.size() > 2 ? std::atoi(positional[2].c_str()) : 300;
     if (n < 0 || frames <= 0) {
@@ -150,7 +150,7 @@ int main(int argc, char** argv)
     gl.destroy();
 
     if (withBunnymark) {
-        const fs::path bunnymark = fs::absolute(argv[0]).parent_path() / "bunnymark";
+        const fs::path bunnymark = fs::absolute(argv[0]).lexically_normal().parent_path() / "bunnymark";
         const std::string command = "\"" + bunnymark.string() + "\" " + std::to_string(n) + " " + std::to_string(frames);
         return std::system(command.c_str()) == 0 ? 0 : 1;
     }

@@ -34,7 +34,7 @@ std::string packageDir(int argc, char** argv)
 {
     if (argc > 1) return argv[1];
     if (const char* env = std::getenv("SPX_PACKAGE_DIR")) return env;
-    return (fs::absolute(argv[0]).parent_path().parent_path() / "demo-package").string();
+    return (fs::absolute(argv[0]).lexically_normal().parent_path().parent_path() / "demo-package").string();
 }
 
 std::vector<Animation> findAnimations(const std::string& root)

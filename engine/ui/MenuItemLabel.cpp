@@ -1,6 +1,7 @@
 #include "engine/ui/MenuItemLabel.h"
 
 #include "engine/actions/ScaleTo.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 
@@ -24,6 +25,12 @@ bool MenuItemLabel::initWithLabel(Node* label, Callback callback)
 void MenuItemLabel::setLabel(Node* label)
 {
     if (label == m_label) return;
+    if (label && label->getParent() && label->getParent() != this) {
+        // Kept by a pointer that the tree must back: a node shown elsewhere
+        // could die there.
+        log("ui", "menu label item: the label already has a parent; not used");
+        label = nullptr;
+    }
     if (m_label) removeChild(m_label, true);
     m_label = label;
     if (!label) {
@@ -53,6 +60,18 @@ void MenuItemLabel::visit()
 {
     syncSize();
     MenuItem::visit();
+}
+
+void MenuItemLabel::removeChild(Node* child, bool cleanup)
+{
+    if (child && child == m_label) m_label = nullptr;
+    MenuItem::removeChild(child, cleanup);
+}
+
+void MenuItemLabel::removeAllChildrenWithCleanup(bool cleanup)
+{
+    m_label = nullptr;
+    MenuItem::removeAllChildrenWithCleanup(cleanup);
 }
 
 void MenuItemLabel::activate()

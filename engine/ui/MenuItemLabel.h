@@ -30,6 +30,9 @@ public:
     void setEnabled(bool enabled) override;
     // Follows the label's size, which changes with its text.
     void visit() override;
+    // Taking the label out leaves the item without one.
+    void removeChild(Node* child, bool cleanup = true) override;
+    void removeAllChildrenWithCleanup(bool cleanup) override;
 
 protected:
     MenuItemLabel() = default;

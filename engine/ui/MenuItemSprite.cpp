@@ -1,5 +1,7 @@
 #include "engine/ui/MenuItemSprite.h"
 
+#include "engine/base/Log.h"
+
 namespace engine {
 
 namespace {
@@ -31,9 +33,17 @@ bool MenuItemSprite::initWithImages(Node* normal, Node* selected, Node* disabled
 void MenuItemSprite::replaceImage(Node*& slot, Node* image, int tag)
 {
     if (image == slot) return;
-    if (slot) removeChild(slot, true);
+    if (image && image->getParent() && image->getParent() != this) {
+        // Kept by a pointer that the tree must back: a node shown elsewhere
+        // could die there.
+        log("ui", "menu image item: the image already has a parent; not used");
+        image = nullptr;
+    }
+    Node* old = slot;
     slot = image;
-    if (image) {
+    // One node may fill several slots; it stays while one still shows it.
+    if (old && old != m_normal && old != m_selected && old != m_disabled) removeChild(old, true);
+    if (image && !image->getParent()) {
         image->setAnchorPoint(Vec2(0.f, 0.f));
         image->setPosition(Vec2(0.f, 0.f));
         addChild(image, 0, tag);
@@ -61,6 +71,21 @@ void MenuItemSprite::updateImagesVisibility()
     }
     for (Node* image : {m_normal, m_selected, m_disabled})
         if (image) image->setVisible(image == shown);
+}
+
+void MenuItemSprite::removeChild(Node* child, bool cleanup)
+{
+    if (child) {
+        for (Node** slot : {&m_normal, &m_selected, &m_disabled})
+            if (*slot == child) *slot = nullptr;
+    }
+    MenuItem::removeChild(child, cleanup);
+}
+
+void MenuItemSprite::removeAllChildrenWithCleanup(bool cleanup)
+{
+    m_normal = m_selected = m_disabled = nullptr;
+    MenuItem::removeAllChildrenWithCleanup(cleanup);
 }
 
 void MenuItemSprite::selected()

@@ -25,6 +25,9 @@ public:
     void setEnabled(bool enabled) override;
     void setOpacity(uint8_t opacity) override;
     void setColor(const Color3B& color) override;
+    // Taking an image out leaves its slot empty.
+    void removeChild(Node* child, bool cleanup = true) override;
+    void removeAllChildrenWithCleanup(bool cleanup) override;
 
 protected:
     MenuItemSprite() = default;

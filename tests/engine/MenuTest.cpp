@@ -11,6 +11,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/MenuItemLabel.h"
+#include "engine/ui/MenuItemSprite.h"
 #include "LuaTestSupport.h"
 
 using namespace engine;
@@ -181,6 +182,47 @@ TEST_F(MenuTest, LabelItemZoomsWhileHeldAndFollowsItsLabelSize)
     EXPECT_EQ(item->getDisabledColor(), label->getColor());
     item->setEnabled(true);
     EXPECT_EQ(Color3B(255, 255, 255), label->getColor());
+}
+
+TEST_F(MenuTest, ItemsNeverUseALabelOrImageThatIsNotTheirChild)
+{
+    // One shown elsewhere is refused; one taken out of the item is
+    // forgotten. Either may die later, and the item goes on being drawn.
+    Node* elsewhere = box(10, 10);
+    scene->addChild(elsewhere);
+    logLines.clear();
+    MenuItemLabel* refused = MenuItemLabel::create(elsewhere);
+    EXPECT_EQ(nullptr, refused->getLabel());
+    EXPECT_EQ(1u, logLines.size());
+    Node* label = box(100, 40);
+    MenuItemLabel* labelled = MenuItemLabel::create(label);
+    MenuItemSprite* pictured = MenuItemSprite::create(box(50, 50), box(50, 50), box(50, 50));
+    MenuItemSprite* taken = MenuItemSprite::create(box(50, 50), nullptr);
+    scene->addChild(Menu::createWithItems({refused, labelled, pictured, taken}));
+    scene->removeChild(elsewhere, true);
+    label->removeFromParentAndCleanup(true);
+    pictured->removeAllChildrenWithCleanup(true);
+    taken->removeChild(taken->getNormalImage(), true);
+    frames(2);  // the pool lets them go, then a frame visits the items
+    EXPECT_EQ(nullptr, labelled->getLabel());
+    EXPECT_EQ(nullptr, pictured->getNormalImage());
+    EXPECT_EQ(nullptr, pictured->getSelectedImage());
+    EXPECT_EQ(nullptr, pictured->getDisabledImage());
+    EXPECT_EQ(nullptr, taken->getNormalImage());
+    labelled->selected();
+    labelled->setEnabled(false);
+    pictured->selected();
+    pictured->setEnabled(false);
+    taken->setOpacity(10);
+    frames(1);
+
+    // One node in two slots stays while one of them still shows it.
+    Node* both = box(50, 50);
+    MenuItemSprite* shared = MenuItemSprite::create(both, both);
+    shared->setSelectedImage(box(50, 50));
+    EXPECT_EQ(both, shared->getNormalImage());
+    EXPECT_EQ(shared, both->getParent());
+    EXPECT_EQ(2u, shared->getChildrenCount());
 }
 
 }  // namespace

@@ -153,15 +153,16 @@ void drawSword(Canvas& c, float length, RGBA blade, RGBA glow) {
     c.fill(Shape::capsule(0, top, -4, top - 6, 1.2f, 0.6f), RGBA::hex(0xE03030));
 }
 
-void drawPalm(Canvas& c, float size, const Paint& paint) {
+Shape palmShape(float size) {
     float k = size / 100.0f;
     Shape palm = Shape::box(0, 12 * k, 26 * k, 28 * k, 14 * k);
     const float fingers[][4] = {{-21, -24, 6.5f, 22}, {-8, -34, 7, 28}, {6, -35, 7, 29}, {19, -27, 6.5f, 23}};
     for (const auto& f : fingers)
         palm = palm | Shape::capsule(f[0] * k, (f[1] + f[3] * 0.5f) * k, f[0] * k, (f[1] - f[3] * 0.5f) * k, f[2] * k);
-    palm = palm | Shape::capsule(-28 * k, 16 * k, -46 * k, -2 * k, 7.5f * k, 6 * k);  // thumb
-    c.fill(palm, paint);
+    return palm | Shape::capsule(-28 * k, 16 * k, -46 * k, -2 * k, 7.5f * k, 6 * k);  // thumb
 }
+
+void drawPalm(Canvas& c, float size, const Paint& paint) { c.fill(palmShape(size), paint); }
 
 void drawFlower(Canvas& c, float r, int petals, RGBA petal, RGBA centre, float turn) {
     for (int i = 0; i < petals; ++i) {

@@ -114,6 +114,7 @@ void drawPuff(Canvas& c, float x, float y, float r, RGBA colour, uint32_t seed, 
 // A sword pointing down (+y), hilt at the top, about `length` long.
 void drawSword(Canvas& c, float length, RGBA blade, RGBA glow);
 // A five-fingered palm print, fingers towards -y.
+Shape palmShape(float size);
 void drawPalm(Canvas& c, float size, const Paint& paint);
 // A flower of n petals.
 void drawFlower(Canvas& c, float r, int petals, RGBA petal, RGBA centre, float turn = 0);

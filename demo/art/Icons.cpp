@@ -154,8 +154,16 @@ void symbol(Canvas& c, int group) {
         case 18: gatlingIcon(c); break;
         case 19: book(c, 20); break;
         case 20:
-            c.fill(Shape::circle(0, 0, 18), RGBA::hex(0xFFF0A0, 0.5f));
-            drawPalm(c, 34, radial(0, 0, 20, RGBA::hex(0xFFF8D0), RGBA::hex(0xE09A18)));
+            // A golden palm on a dark badge, outlined, so it reads at icon size.
+            for (int i = 0; i < 12; ++i) {
+                c.push();
+                c.rotate(i * 30.0f);
+                c.fill(Shape::capsule(0, -13, 0, -20, 1.4f, 0.4f), RGBA::hex(0xFFE070, 0.85f));
+                c.pop();
+            }
+            c.translate(1, 2);
+            c.fillOutlined(palmShape(46), radial(0, -4, 18, RGBA::hex(0xFFF8D0), RGBA::hex(0xE09A18)), ink::outline,
+                           1.3f);
             break;
         case 21: {
             c.fillOutlined(Shape::circle(0, 0, 16), RGBA::hex(0x1E1E28), ink::outline, 1);
@@ -172,7 +180,7 @@ void symbol(Canvas& c, int group) {
 
 const uint32_t kBadge[23] = {0x2A7AC8, 0xD0508A, 0xE0601A, 0x2A8A4A, 0x6A8A1A, 0x4A4AA8, 0x5A5A66, 0xC8901A,
                              0x3A8AB8, 0x4A6A9A, 0xA8283A, 0x1F8A5A, 0xB8402A, 0x8A6A2A, 0x2AA8B8, 0xC87A1A,
-                             0x2A5AC8, 0x6A2AA8, 0x6A6A6A, 0x3A5A9A, 0xC8A01A, 0x3A3A4A, 0x7A1A22};
+                             0x2A5AC8, 0x6A2AA8, 0x6A6A6A, 0x3A5A9A, 0x7A2A6A, 0x3A3A4A, 0x7A1A22};
 
 SpxAnimation skillIcons() {
     SpxAnimation a("skill_Icon");

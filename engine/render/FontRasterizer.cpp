@@ -165,8 +165,10 @@ bool FontRasterizer::layout(const std::string& text, const std::string& fontName
     const float blockHeight =
         lines.empty() ? 0.f : static_cast<float>(lines.size() - 1) * lineHeight + (ascender - descender);
 
-    int width = dimensions.width > 0.f ? static_cast<int>(std::ceil(dimensions.width)) : static_cast<int>(std::ceil(textWidth));
-    int height = dimensions.height > 0.f ? static_cast<int>(std::ceil(dimensions.height)) : static_cast<int>(std::ceil(blockHeight));
+    // Cut in float first: a size beyond int's range cannot be converted.
+    auto pixels = [](float v) { return static_cast<int>(std::ceil(std::min(v, static_cast<float>(kMaxEdge) + 1.f))); };
+    int width = pixels(dimensions.width > 0.f ? dimensions.width : textWidth);
+    int height = pixels(dimensions.height > 0.f ? dimensions.height : blockHeight);
     if (width > kMaxEdge || height > kMaxEdge) {
         log("font", "text of %dx%d pixels cut to %d", width, height, kMaxEdge);
         width = std::min(width, kMaxEdge);

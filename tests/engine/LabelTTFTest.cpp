@@ -61,6 +61,18 @@ TEST(FontRasterizerTest, DrawsWhitePremultipliedGlyphsInsideTheMeasuredBox)
     EXPECT_TRUE(premultipliedWhite);
 }
 
+TEST(FontRasterizerTest, ABoxBeyondTheLargestEdgeIsCutToIt)
+{
+    // Even a box no int can hold (a script's typo) comes out at the edge.
+    for (float edge : {5000.f, 1e10f, 1e30f}) {
+        TextBitmap measured;
+        ASSERT_TRUE(FontRasterizer::instance().layout("Hg", "Arial", 20, Size(edge, edge), TextHAlignment::Center,
+                                                      TextVAlignment::Center, false, measured));
+        EXPECT_EQ(measured.width, FontRasterizer::kMaxEdge) << edge;
+        EXPECT_EQ(measured.height, FontRasterizer::kMaxEdge) << edge;
+    }
+}
+
 class LabelTTFTest : public testsupport::EngineFixture {};
 
 TEST_F(LabelTTFTest, ContentSizeFollowsTheTextHeadless)

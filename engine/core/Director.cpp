@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <cmath>
+
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/GLView.h"
@@ -191,7 +193,7 @@ void Director::mainLoop(float dt)
         dt = 0.f;
         m_nextDeltaTimeZero = false;
     }
-    if (dt < 0.f) dt = 0.f;
+    if (!(dt >= 0.f) || dt == HUGE_VALF) dt = 0.f;  // negative, NaN or infinite: no time passed
     m_deltaTime = dt;
 
     if (!m_paused) m_scheduler->update(dt);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -77,7 +78,9 @@ TEST_F(DirectorFrameTest, PausedDirectorStepsNothingAndResumeDoesNotCatchUp)
     EXPECT_EQ(dts.size(), 1u);
     d->resume();
     frames(2, 0.5f);
-    EXPECT_EQ(dts, (std::vector<float>{0.5f, 0.f, 0.5f}));
+    frames(1, std::nanf(""));
+    frames(1, -1.f);
+    EXPECT_EQ(dts, (std::vector<float>{0.5f, 0.f, 0.5f, 0.f, 0.f}));
     d->getScheduler()->unscheduleUpdate(target);
 }
 

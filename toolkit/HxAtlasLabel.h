@@ -7,8 +7,9 @@
 #include <string>
 
 #include "engine/render/AtlasNode.h"
+#include "engine/render/LabelProtocol.h"
 
-class HxAtlasLabel : public engine::AtlasNode {
+class HxAtlasLabel : public engine::AtlasNode, public engine::LabelProtocol {
 public:
     // Autoreleased; null when the picture cannot be loaded.
     static HxAtlasLabel* labelWithString(const std::string& text, const std::string& atlasFile, int itemWidth,
@@ -18,8 +19,10 @@ public:
 
     // One quad per character; a character not in the map shows cell 0.
     void updateAtlasValues() override;
-    virtual void setString(const std::string& text);
-    virtual const std::string& getString() const { return m_String; }
+    void setString(const std::string& text) override;
+    const std::string& getString() const override { return m_String; }
+    // This label as the engine's label protocol.
+    virtual engine::LabelProtocol* convertToLabelProtocol() { return this; }
     // The cell a character maps to (0 when it is not in the map).
     int cellOf(unsigned char c) const;
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/base/Color.h"
+#include "engine/render/TextureProtocol.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ class HxSpriteX;
 typedef void (engine::Ref::*SEL_SpriteXListener)(engine::Node* sprite, void* data);
 #define spritex_listener(_FN) static_cast<SEL_SpriteXListener>(&_FN)
 
-class HxSpriteX : public engine::Node {
+class HxSpriteX : public engine::Node, public engine::TextureProtocol {
 public:
     using Listener = std::function<void(HxSpriteX* sprite, void* data)>;
 
@@ -70,12 +71,12 @@ public:
     void setOpacityModifyRGB(bool) {}
     bool isOpacityModifyRGB() const { return true; }
 
-    virtual engine::BlendFunc getBlendFunc() { return m_BlendFunc; }
-    virtual void setBlendFunc(const engine::BlendFunc& blend) { m_BlendFunc = blend; }
+    engine::BlendFunc getBlendFunc() const override { return m_BlendFunc; }
+    void setBlendFunc(const engine::BlendFunc& blend) override { m_BlendFunc = blend; }
     void setBlendFunc(unsigned int source, unsigned int destination) { setBlendFunc(engine::BlendFunc{source, destination}); }
     // Not retained.
-    virtual void setTexture(engine::Texture2D* texture) { m_Texture = texture; }
-    virtual engine::Texture2D* getTexture() { return m_Texture; }
+    void setTexture(engine::Texture2D* texture) override { m_Texture = texture; }
+    engine::Texture2D* getTexture() const override { return m_Texture; }
 
     void setShaderProgram(engine::ShaderProgram* program) { m_ShaderProgram = program; }
     engine::ShaderProgram* getShaderProgram() const { return m_ShaderProgram; }

@@ -10,13 +10,14 @@
 #include "engine/base/Color.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/BMFontConfiguration.h"
+#include "engine/render/LabelProtocol.h"
 #include "engine/render/TextAlignment.h"
 #include "engine/render/TextureAtlas.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
-class LabelBMFont : public Node {
+class LabelBMFont : public Node, public LabelProtocol {
 public:
     // Null (logged) when the font cannot be read. Autoreleased.
     static LabelBMFont* create(const std::string& text, const std::string& fntFile);
@@ -27,8 +28,8 @@ public:
     bool initWithString(const std::string& text, const std::string& fntFile, float width = 0.f,
                         TextHAlignment alignment = TextHAlignment::Left);
 
-    virtual void setString(const std::string& text);
-    const std::string& getString() const { return m_text; }
+    void setString(const std::string& text) override;
+    const std::string& getString() const override { return m_text; }
     // Lines wider than `width` wrap at spaces; 0 = no wrapping, and the
     // widest line sets the width alignment works in.
     void setWidth(float width);

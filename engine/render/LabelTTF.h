@@ -7,12 +7,13 @@
 #include <string>
 
 #include "engine/base/Size.h"
+#include "engine/render/LabelProtocol.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextAlignment.h"
 
 namespace engine {
 
-class LabelTTF : public Sprite {
+class LabelTTF : public Sprite, public LabelProtocol {
 public:
     // Autoreleased; null only when out of memory. An unusable font leaves
     // an empty label (and a log line).
@@ -28,8 +29,8 @@ public:
                         TextVAlignment vAlignment = TextVAlignment::Top);
 
     // Each setter draws the text again when something changed.
-    virtual void setString(const std::string& text);
-    const std::string& getString() const { return m_text; }
+    void setString(const std::string& text) override;
+    const std::string& getString() const override { return m_text; }
     void setFontName(const std::string& fontName);
     const std::string& getFontName() const { return m_fontName; }
     void setFontSize(float fontSize);

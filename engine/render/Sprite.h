@@ -14,12 +14,13 @@
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureProtocol.h"
 #include "engine/render/TileGrid.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
-class Sprite : public Node {
+class Sprite : public Node, public TextureProtocol {
 public:
     // An empty sprite (no texture, nothing drawn).
     static Sprite* create();
@@ -41,8 +42,8 @@ public:
     bool initWithSpriteFrame(SpriteFrame* frame);
 
     // Keeps the texture rectangle (call setTextureRect to show all of it).
-    virtual void setTexture(Texture2D* texture);
-    Texture2D* getTexture() const { return m_texture.get(); }
+    void setTexture(Texture2D* texture) override;
+    Texture2D* getTexture() const override { return m_texture.get(); }
     // Rectangle in texture pixels (origin top-left); sets the content size.
     void setTextureRect(const Rect& rect);
     // `untrimmedSize` becomes the content size; the rectangle sits at the
@@ -67,8 +68,8 @@ public:
     // With premultiplied textures (the default) opacity scales r, g, b too.
     void setOpacityModifyRGB(bool modify);
     bool isOpacityModifyRGB() const { return m_opacityModifyRGB; }
-    void setBlendFunc(const BlendFunc& blend) { m_blendFunc = blend; }
-    const BlendFunc& getBlendFunc() const { return m_blendFunc; }
+    void setBlendFunc(const BlendFunc& blend) override { m_blendFunc = blend; }
+    BlendFunc getBlendFunc() const override { return m_blendFunc; }
     // "ShaderPositionTextureColor" unless set otherwise.
     void setShaderProgram(ShaderProgram* program) { m_program = program; }
     ShaderProgram* getShaderProgram() const { return m_program.get(); }

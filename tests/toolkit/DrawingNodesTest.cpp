@@ -152,8 +152,11 @@ TEST_F(AtlasLabelTest, OneQuadPerCharacterFromTheCharacterMap)
         EXPECT_FLOAT_EQ(quads[i].bl.v, 1);
     }
 
-    // Longer text grows the atlas; an unknown character shows cell 0.
-    label->setString("9x91");
+    // Longer text grows the atlas; an unknown character shows cell 0. Set
+    // through the label protocol, as code that knows no atlas label would.
+    engine::LabelProtocol* asLabel = label->convertToLabelProtocol();
+    ASSERT_EQ(asLabel, static_cast<engine::LabelProtocol*>(label));
+    asLabel->setString("9x91");
     EXPECT_EQ(label->getString(), "9x91");
     EXPECT_GE(label->getTextureAtlas()->getCapacity(), 4u);
     EXPECT_EQ(label->getContentSize(), engine::Size(64, 24));

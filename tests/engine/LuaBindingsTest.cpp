@@ -204,4 +204,26 @@ TEST_F(LuaBindingsTest, ObjectsDestroyedUnderAScriptBecomeDeadReferences)
     EXPECT_EQ("engine::Scene", text("kind"));
 }
 
+TEST_F(LuaBindingsTest, ARectsOriginAndSizeOutliveTheRectTheyCameFrom)
+{
+    // The fields are views into the rect: they keep it alive, and writing
+    // through them still changes it.
+    run("local r = engine.Rect(1, 2, 3, 4)\n"
+        "origin, size = r.origin, r.size\n"
+        "r = nil\n"
+        "local n = engine.Node:create() n:setContentSize(engine.Size(30, 40))\n"
+        "box = n:boundingBox().size\n"
+        "collectgarbage('collect') collectgarbage('collect')\n"
+        "sum = origin.x + origin.y + size.width + size.height + box.width + box.height\n"
+        "kept = engine.Rect(0, 0, 1, 1) local o = kept.origin o.x = 7 moved = kept.origin.x + kept:getMinX()");
+    EXPECT_EQ(80, number("sum"));
+    EXPECT_EQ(14, number("moved"));
+    // Once the view goes, so can the rect (finalisers take a cycle or two).
+    run("probe = setmetatable({}, {__mode = 'v'}) probe[1] = engine.Rect(1, 1, 1, 1) view = probe[1].size\n"
+        "collectgarbage('collect') held = tostring(probe[1] ~= nil)\n"
+        "view = nil for _ = 1, 4 do collectgarbage('collect') end gone = tostring(probe[1] == nil)");
+    EXPECT_EQ("true", text("held"));
+    EXPECT_EQ("true", text("gone"));
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/render/GLContext.h"
@@ -143,7 +144,17 @@ void Node::addChild(Node* child, int zOrder) { addChild(child, zOrder, child ? c
 
 void Node::addChild(Node* child, int zOrder, int tag)
 {
-    if (!child || child == this || child->m_parent) return;
+    if (!child) return;
+    if (child->m_parent) {
+        log("node", "addChild: the node already has a parent; remove it from there first");
+        return;
+    }
+    for (const Node* n = this; n; n = n->m_parent) {
+        if (n == child) {
+            log("node", "addChild: a node cannot be added below itself");
+            return;
+        }
+    }
     child->retain();
     insertChild(child, zOrder);
     child->m_tag = tag;
@@ -221,6 +232,10 @@ Node* Node::getChildByTag(int tag) const
 void Node::reorderChild(Node* child, int zOrder)
 {
     if (!child) return;
+    if (child->m_parent != this) {
+        log("node", "reorderChild: not a child of this node");
+        return;
+    }
     m_reorderChildDirty = true;
     child->m_orderOfArrival = g_globalOrderOfArrival++;
     child->m_zOrder = zOrder;

@@ -1,8 +1,15 @@
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
+
+namespace {
+// Frame times summed in floats fall short of round numbers: a call due
+// within this much counts as due, so a 1 s delay at 1/60 fires on frame 60.
+constexpr double kDueTolerance = 1e-5;
+}  // namespace
 
 Scheduler* Scheduler::create()
 {
@@ -182,24 +189,19 @@ void Scheduler::update(float dt)
         }
         t->elapsed += dt;
         bool forever = t->repeat == kRepeatForever;
-        if (t->useDelay) {
-            if (t->elapsed >= t->delay) {
-                float carried = t->elapsed - t->delay;
-                Callback fn = t->fn;
-                fn(t->elapsed);
-                t->elapsed = carried;
-                t->timesExecuted++;
-                t->useDelay = false;
-                if (!forever && t->timesExecuted > t->repeat) t->removed = true;
-            }
-        } else if (t->elapsed >= t->interval) {
-            float fired = t->elapsed;
-            t->elapsed = 0.f;
-            Callback fn = t->fn;
-            fn(fired);
-            t->timesExecuted++;
-            if (!forever && t->timesExecuted > t->repeat) t->removed = true;
-        }
+        double due = t->useDelay ? t->delay : t->interval;
+        if (t->elapsed + kDueTolerance < due) continue;
+        // What ran past the due time counts towards the next call.
+        double over = t->elapsed - due;
+        double carried = 0.0;
+        if (over > 0.0 && t->interval > 0.f) carried = std::fmod(over, static_cast<double>(t->interval));
+        float sinceLast = static_cast<float>(t->elapsed);
+        t->elapsed = carried;
+        t->useDelay = false;
+        Callback fn = t->fn;
+        fn(sinceLast);
+        t->timesExecuted++;
+        if (!forever && t->timesExecuted > t->repeat) t->removed = true;
     }
 
     m_updating = false;

@@ -60,7 +60,7 @@ private:
         Callback fn;
         float interval;
         float delay;
-        float elapsed;
+        double elapsed;
         unsigned int repeat;
         unsigned int timesExecuted;
         bool useDelay;

@@ -6,6 +6,7 @@
 
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/RepeatForever.h"
+#include "engine/actions/Action.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
@@ -214,4 +215,56 @@ TEST_F(DirectorFrameTest, TeardownReleasesALayerKeptOnlyByItsActions)
     EXPECT_LT(Ref::liveCount(), live - 2);  // the layer and its actions went
 }
 
+TEST_F(DirectorFrameTest, TimersFireOnTheFrameTheyAreDueAndKeepTheirRhythm)
+{
+    Director* d = Director::getInstance();
+    d->runWithScene(Scene::create());
+    Node* n = Node::create();
+    d->getRunningScene()->addChild(n);
+    // Float sums of 1/60 fall short of whole seconds; the calls must not slip a frame.
+    struct Delay {
+        float seconds;
+        unsigned long frame;
+    } delays[] = {{1.0f, 60}, {1.5f, 90}, {2.0f, 120}};
+    std::vector<unsigned long> fired(3, 0);
+    for (int i = 0; i < 3; ++i)
+        n->scheduleOnce([&, i](float) { fired[i] = d->getTotalFrames() + 1; }, "once" + std::to_string(i),
+                        delays[i].seconds);
+    int every = 0;
+    n->schedule([&](float) { ++every; }, "every", 0.25f);
+    frames(120, 1.f / 60.f);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(fired[i], delays[i].frame) << delays[i].seconds;
+    // An overshoot counts towards the next call: 2 s of 0.25 s intervals.
+    EXPECT_EQ(every, 8);
+}
+
+TEST_F(DirectorFrameTest, OneFrameRunsActionsThenUpdatesByPriorityThenTimers)
+{
+    Director* d = Director::getInstance();
+    d->runWithScene(Scene::create());
+    std::vector<std::string> order;
+    Node* low = Node::create();
+    Node* high = Node::create();
+    d->getRunningScene()->addChild(low);
+    d->getRunningScene()->addChild(high);
+    d->getScheduler()->scheduleUpdate(high, 5, false, [&](float) { order.push_back("update 5"); });
+    d->getScheduler()->scheduleUpdate(low, -5, false, [&](float) { order.push_back("update -5"); });
+    low->scheduleOnce([&](float) { order.push_back("timer"); }, "t", 0.01f);
+    struct Probe : Action {
+        std::vector<std::string>* order;
+        void step(float) override { order->push_back("action"); }
+        bool isDone() const override { return false; }
+    };
+    auto* probe = new Probe();
+    probe->order = &order;
+    low->runAction(probe);
+    probe->release();
+    frames(1, 0.02f);
+    EXPECT_EQ(order, (std::vector<std::string>{"action", "update -5", "update 5", "timer"}));
+    low->stopAllActions();
+    d->getScheduler()->unscheduleUpdate(low);
+    d->getScheduler()->unscheduleUpdate(high);
+}
+
 }  // namespace
+

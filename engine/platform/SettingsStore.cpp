@@ -98,8 +98,11 @@ void SettingsStore::writeRaw(const char* key, const std::string& value)
 void SettingsStore::flush()
 {
     if (!m_db || !m_inTransaction) return;
-    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+    // A failed commit leaves the transaction open; the next flush retries it.
+    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
         log("settings", "flush failed: %s", sqlite3_errmsg(m_db));
+        return;
+    }
     m_inTransaction = false;
 }
 

@@ -8,12 +8,20 @@ namespace engine {
 class SilentAudioBackend : public AudioBackend {
 public:
     bool isSilent() const override { return true; }
-    void playMusic(const std::string&, bool) override { m_musicPlaying = true; }
-    void stopMusic(bool) override { m_musicPlaying = false; }
-    void pauseMusic() override { m_musicPlaying = false; }
-    void resumeMusic() override {}
+    void playMusic(const std::string&, bool) override
+    {
+        m_musicLoaded = true;
+        m_musicPaused = false;
+    }
+    void stopMusic(bool) override
+    {
+        m_musicLoaded = false;
+        m_musicPaused = false;
+    }
+    void pauseMusic() override { m_musicPaused = true; }
+    void resumeMusic() override { m_musicPaused = false; }
     void rewindMusic() override {}
-    bool isMusicPlaying() const override { return m_musicPlaying; }
+    bool isMusicPlaying() const override { return m_musicLoaded && !m_musicPaused; }
     void setMusicVolume(float) override {}
     bool playEffect(unsigned int, const std::string&, bool) override { return true; }
     void pauseEffect(unsigned int) override {}
@@ -27,7 +35,8 @@ public:
     void setEffectsVolume(float) override {}
 
 private:
-    bool m_musicPlaying = false;
+    bool m_musicLoaded = false;
+    bool m_musicPaused = false;
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -84,6 +85,32 @@ TEST_F(PlatformServicesTest, FlushedValuesSurviveAKilledProcess)
     EXPECT_FALSE(store.hasKey("unflushed"));
 }
 
+TEST_F(PlatformServicesTest, AFlushThatCannotCommitIsRetriedByTheNext)
+{
+    std::string path = dir + "/busy.sqlite";
+    auto& store = SettingsStore::instance();
+    ASSERT_TRUE(store.open(path));
+    store.setIntegerForKey("a", 1);
+    store.flush();
+    // Another reader holding its lock makes the commit busy.
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &reader), SQLITE_OK);
+    sqlite3_exec(reader, "BEGIN; SELECT * FROM settings;", nullptr, nullptr, nullptr);
+    store.setIntegerForKey("b", 2);
+    logLines.clear();
+    store.flush();
+    EXPECT_EQ(logLines.size(), 1u);
+    sqlite3_exec(reader, "COMMIT;", nullptr, nullptr, nullptr);
+    sqlite3_close(reader);
+    store.setIntegerForKey("c", 3);
+    store.flush();
+    // Reopen through a plain connection: both later values were committed.
+    store.close();
+    ASSERT_TRUE(store.open(path));
+    EXPECT_EQ(store.getIntegerForKey("b"), 2);
+    EXPECT_EQ(store.getIntegerForKey("c"), 3);
+}
+
 TEST_F(PlatformServicesTest, NotificationsReachObserversOfTheirNameOnly)
 {
     auto& center = NotificationCenter::instance();
@@ -118,20 +145,26 @@ TEST_F(PlatformServicesTest, SilentAudioRecordsEveryRequest)
     audio.pauseEffect(id);
     audio.pauseAllEffects();
     audio.resumeAllEffects();
+    audio.pauseBackgroundMusic();
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+    audio.resumeBackgroundMusic();
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying());
     audio.stopBackgroundMusic(true);
     audio.end();
     EXPECT_TRUE(audio.isSilent());
     EXPECT_GT(id, 0u);
     const auto& r = audio.requests();
-    ASSERT_EQ(r.size(), 7u);
+    ASSERT_EQ(r.size(), 9u);
     EXPECT_EQ(r[0].op, "playMusic");
     EXPECT_EQ(r[0].path, dir + "/musice/a.mp3");
     EXPECT_TRUE(r[0].loop);
     EXPECT_EQ(r[1].op, "playEffect");
     EXPECT_EQ(r[2].id, id);
-    EXPECT_EQ(r[5].op, "stopMusic");
-    EXPECT_TRUE(r[5].release);
-    EXPECT_EQ(r[6].op, "end");
+    EXPECT_EQ(r[5].op, "pauseMusic");
+    EXPECT_EQ(r[6].op, "resumeMusic");
+    EXPECT_EQ(r[7].op, "stopMusic");
+    EXPECT_TRUE(r[7].release);
+    EXPECT_EQ(r[8].op, "end");
 }
 
 TEST_F(PlatformServicesTest, FilesResolveThroughRootAndSearchPathsMissingIsEmptyAndLogged)

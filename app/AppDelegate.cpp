@@ -8,6 +8,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/platform/AudioEngine.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/NotificationCenter.h"
 #include "engine/render/LabelTTF.h"
 #include "engine/scene/Scene.h"
@@ -28,6 +29,8 @@ AppDelegate::AppDelegate() : m_ProjectConfig(ProjectConfig::shared())
 {
     // Made now so that it outlives the delegate at process end.
     engine::AudioEngine::instance();
+    // The settings store's default home: $XDG_DATA_HOME/oldwoman.
+    engine::FileUtils::instance().setApplicationName("oldwoman");
 }
 
 AppDelegate::~AppDelegate() { engine::AudioEngine::instance().end(); }

@@ -22,7 +22,7 @@ AudioEngine& AudioEngine::instance()
 
 AudioEngine::AudioEngine()
 {
-    const char* silent = std::getenv("OLDWOMAN_SILENT_AUDIO");
+    const char* silent = std::getenv("ENGINE_SILENT_AUDIO");
     m_forceSilent = silent && *silent && *silent != '0';
 }
 

@@ -28,7 +28,7 @@ public:
     ~AudioEngine();
 
     // Opens the device on first use; forceSilent keeps it closed (tests,
-    // headless runs, or SDL_AUDIODRIVER=dummy-less machines).
+    // headless runs). ENGINE_SILENT_AUDIO=1 in the environment does the same.
     void setForceSilent(bool silent);
     bool isSilent() const;
 

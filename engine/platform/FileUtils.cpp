@@ -121,11 +121,11 @@ std::string FileUtils::getWritablePath() const
         const char* xdg = std::getenv("XDG_DATA_HOME");
         const char* home = std::getenv("HOME");
         if (xdg && *xdg)
-            dir = joinPath(xdg, "oldwoman");
+            dir = joinPath(xdg, m_applicationName);
         else if (home && *home)
-            dir = joinPath(home, ".local/share/oldwoman");
+            dir = joinPath(joinPath(home, ".local/share"), m_applicationName);
         else
-            dir = "/tmp/oldwoman";
+            dir = "/tmp/" + m_applicationName;
     }
     if (dir.back() != '/') dir += '/';
     if (!makeDirectories(dir)) log("file", "cannot create the data directory \"%s\"", dir.c_str());

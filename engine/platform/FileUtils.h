@@ -38,6 +38,8 @@ public:
     // A writable per-user directory (ends with '/'); created on demand.
     std::string getWritablePath() const;
     void setWritablePath(const std::string& dir);
+    // Names the default writable directory ($XDG_DATA_HOME/<name>).
+    void setApplicationName(const std::string& name) { m_applicationName = name.empty() ? "engine" : name; }
 
     // Directory part of a path without the trailing slash ("" for none).
     static std::string directoryOf(const std::string& path);
@@ -47,6 +49,7 @@ private:
     std::string m_root;
     std::vector<std::string> m_searchPaths;
     std::string m_writablePath;
+    std::string m_applicationName = "engine";
 };
 
 }  // namespace engine

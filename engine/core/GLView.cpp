@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Director.h"
 #include "engine/render/GLContext.h"
 
 namespace engine {
@@ -28,6 +29,14 @@ void GLView::setFrameSize(float width, float height)
 {
     m_frameSize = Size(width, height);
     updateScale();
+    notifyDirector();
+}
+
+void GLView::notifyDirector()
+{
+    // The director's projection and viewport follow the view it draws with.
+    Director* director = Director::getInstance();
+    if (director->getOpenGLView() == this) director->applyProjection();
 }
 
 void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy policy)
@@ -37,6 +46,7 @@ void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy
     m_hasDesignSize = true;
     m_policy = policy;
     updateScale();
+    notifyDirector();
 }
 
 const Size& GLView::getDesignResolutionSize() const { return m_hasDesignSize ? m_designSize : m_frameSize; }

@@ -39,6 +39,7 @@ public:
 private:
     GLView() = default;
     void updateScale();
+    void notifyDirector();
 
     Size m_frameSize;
     Size m_designSize;

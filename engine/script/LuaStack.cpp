@@ -284,8 +284,15 @@ int LuaStack::executeGlobalFunction(const char* name)
         return 0;
     }
     if (!lua_isfunction(L, -1)) {
-        log(kTag, "[LUA ERROR] name '%s' does not represent a Lua function", name);
         lua_pop(L, 1);
+        // Where the call came from matters when native code called back in
+        // for a script that forgot to define the function.
+        std::string message = std::string("name '") + name + "' does not represent a Lua function";
+        lua_pushcfunction(L, LuaStack::traceback);
+        lua_pushstring(L, message.c_str());
+        if (lua_pcall(L, 1, 1, 0) == 0 && lua_isstring(L, -1)) message = lua_tostring(L, -1);
+        lua_pop(L, 1);
+        log(kTag, "[LUA ERROR] %s", message.c_str());
         return 0;
     }
     return executeFunction(0);

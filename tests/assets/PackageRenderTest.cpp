@@ -71,7 +71,11 @@ TEST_F(PackageRenderTest, RoundAnimationsPreloadAndDrawWhereTheyStand) {
         resources->loadSpx(p.dir, p.name);
         EXPECT_TRUE(resources->isSpxLoaded(p.name)) << p.name;
     }
-    if (!gl) GTEST_SKIP() << "no GL context";
+    if (!gl) {
+        const char* allow = std::getenv("ENGINE_TESTS_ALLOW_NO_GL");
+        if (allow && *allow == '1') GTEST_SKIP() << "no GL context";
+        FAIL() << "no GL ES 2.0 context (set ENGINE_TESTS_ALLOW_NO_GL=1 to skip)";
+    }
 
     engine::Scene* scene = engine::Scene::create();
     engine::Sprite* background = engine::Sprite::create("map/BG_caodi.png");

@@ -5,6 +5,8 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/core/Director.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -91,12 +93,24 @@ TEST_F(NodeUpdateWalkTest, PauseUpdateFreezesSubtreeAndKeepsDeadChildren)
 {
     auto* parent = TracingNode::create("parent");
     auto* child = TracingNode::create("child");
+    auto* grandchild = TracingNode::create("grandchild");
     parent->addChild(child);
+    child->addChild(grandchild);
+    grandchild->setIsDead(true);
     child->setIsDead(true);
     parent->setIsPauseUpdate(true);
-    parent->update(0.016f);
+    // Actions of the frozen subtree still run: they belong to the scheduler.
+    Scene* scene = Scene::create();
+    scene->addChild(parent);
+    Director::getInstance()->runWithScene(scene);
+    grandchild->runAction(MoveBy::create(0.1f, Vec2(10.f, 0.f)));
+    scene->scheduleUpdate();
+    frames(6, 1.f / 60.f);
     EXPECT_TRUE(g_trace.empty());
     EXPECT_EQ(parent->getChildrenCount(), 1u);
+    EXPECT_EQ(child->getChildrenCount(), 1u);
+    EXPECT_FLOAT_EQ(grandchild->getPositionX(), 10.f);
+    scene->unscheduleUpdate();
     parent->setIsPauseUpdate(false);
     parent->update(0.016f);
     EXPECT_EQ(parent->getChildrenCount(), 0u);

@@ -1,5 +1,7 @@
 #include "support/HeadlessGL.h"
 
+#include <cstdlib>
+
 #include <GLES2/gl2.h>
 
 #include <memory>
@@ -79,7 +81,13 @@ void HeadlessGLFixture::SetUp()
 {
     EngineFixture::SetUp();
     gl = HeadlessGL::acquire();
-    if (!gl) GTEST_SKIP() << "no GL ES 2.0 context: " << HeadlessGL::lastError();
+    if (!gl) {
+        // CI has Mesa's surfaceless EGL: there a missing context is a failure,
+        // not a reason to skip the pixel checks quietly.
+        const char* allow = std::getenv("ENGINE_TESTS_ALLOW_NO_GL");
+        if (allow && *allow == '1') GTEST_SKIP() << "no GL ES 2.0 context: " << HeadlessGL::lastError();
+        FAIL() << "no GL ES 2.0 context (set ENGINE_TESTS_ALLOW_NO_GL=1 to skip): " << HeadlessGL::lastError();
+    }
     engine::GLStateCache::invalidate();
     engine::Director* director = engine::Director::getInstance();
     director->setClearColor(0.f, 0.f, 0.f, 1.f);

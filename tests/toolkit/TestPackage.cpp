@@ -1,7 +1,10 @@
 #include "tests/toolkit/TestPackage.h"
 
 #include <cstdio>
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include "engine/render/Image.h"
 
@@ -9,7 +12,9 @@ namespace spxtest {
 
 std::string scratchDir(const std::string& name)
 {
-    std::filesystem::path dir = std::filesystem::path(TEST_BINARY_DIR) / "toolkit-scratch" / name;
+    // ctest runs each test in a process of its own, in parallel: one folder per process.
+    std::filesystem::path dir = std::filesystem::path(TEST_BINARY_DIR) / "toolkit-scratch" /
+                                (name + "-" + std::to_string(static_cast<long>(getpid())));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir.string();

@@ -15,7 +15,14 @@ deps() {
   done < "$here/.ci/packages.txt"
   [ ${#missing[@]} -eq 0 ] && return 0
   local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+      echo "game.sh: these Debian packages are missing: ${missing[*]}" >&2
+      echo "game.sh: install them as root (apt-get install ...) or install sudo, then run again" >&2
+      exit 1
+    fi
+    sudo="sudo"
+  fi
   $sudo apt-get update
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 }

@@ -67,6 +67,16 @@ long number(const Fields& fields, const char* key, long fallback = 0)
     return end == it->second.c_str() ? fallback : v;
 }
 
+// Glyph rectangles are pixels of a page picture; a damaged file's huge
+// numbers are cut to what a picture can hold, so they stay exact in float
+// and convert back to int.
+constexpr long kMaxPagePixels = 1L << 16;
+
+float pagePixels(const Fields& fields, const char* key)
+{
+    return static_cast<float>(std::min(std::max(number(fields, key), 0L), kMaxPagePixels));
+}
+
 uint64_t pairKey(char32_t first, char32_t second)
 {
     return (static_cast<uint64_t>(first) << 32) | static_cast<uint64_t>(second);
@@ -162,9 +172,8 @@ void BMFontConfiguration::parseLine(const std::string& tag, const Fields& fields
         if (id < 0 || id > 0x10FFFF) return;
         BMFontGlyph g;
         g.id = static_cast<char32_t>(id);
-        g.rect = Rect(static_cast<float>(number(fields, "x")), static_cast<float>(number(fields, "y")),
-                      static_cast<float>(std::max(0L, number(fields, "width"))),
-                      static_cast<float>(std::max(0L, number(fields, "height"))));
+        g.rect = Rect(pagePixels(fields, "x"), pagePixels(fields, "y"), pagePixels(fields, "width"),
+                      pagePixels(fields, "height"));
         g.xOffset = static_cast<int>(number(fields, "xoffset"));
         g.yOffset = static_cast<int>(number(fields, "yoffset"));
         g.xAdvance = static_cast<int>(number(fields, "xadvance"));

@@ -117,6 +117,20 @@ TEST_F(BMFontConfigurationTest, RejectsFilesWithoutGlyphsOrPages)
     for (const char* text : bad) EXPECT_EQ(BMFontConfiguration::createWithString(text, ""), nullptr) << text;
 }
 
+TEST_F(BMFontConfigurationTest, HugeGlyphNumbersAreCutToWhatAPictureHolds)
+{
+    // No common line: the line height comes from the tallest glyph.
+    BMFontConfiguration* config = BMFontConfiguration::createWithString(
+        "page id=0 file=\"p.png\"\n"
+        "char id=48 x=-5 y=99999999999999 width=1300000000000 height=1300000000000 xadvance=3\n",
+        "");
+    ASSERT_NE(config, nullptr);
+    const BMFontGlyph* g = config->glyph(U'0');
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->rect, Rect(0, 65536, 65536, 65536));
+    EXPECT_EQ(config->getLineHeight(), 65536);
+}
+
 class LabelBMFontTest : public testsupport::EngineFixture {
 protected:
     void SetUp() override

@@ -161,8 +161,11 @@ void Node::addChild(Node* child, int zOrder, int tag)
     child->m_parent = this;
     child->m_orderOfArrival = g_globalOrderOfArrival++;
     if (m_running) {
+        // Its entry may take it straight out again.
+        child->retain();
         child->onEnter();
         child->onEnterTransitionDidFinish();
+        child->release();
     }
 }
 
@@ -184,20 +187,26 @@ void Node::removeChild(Node* child, bool cleanup)
 
 void Node::detachChild(Node* child, size_t index, bool cleanup)
 {
+    // Both are held through the hooks, which may run scripts. A hook may
+    // remove the child itself: that removal released the list's reference,
+    // and this one has nothing left to do.
+    retain();
+    child->retain();
     if (m_running) child->onExit();
     if (cleanup) child->cleanup();
-    child->m_parent = nullptr;
-    // The child may have changed the list in its exit or clean-up hooks.
-    if (index >= m_children.size() || m_children[index] != child) {
-        auto it = std::find(m_children.begin(), m_children.end(), child);
-        if (it == m_children.end()) {
-            child->release();
-            return;
+    if (child->m_parent == this) {
+        if (index >= m_children.size() || m_children[index] != child) {
+            auto it = std::find(m_children.begin(), m_children.end(), child);
+            index = static_cast<size_t>(it - m_children.begin());
         }
-        index = static_cast<size_t>(it - m_children.begin());
+        if (index < m_children.size()) {
+            child->m_parent = nullptr;
+            m_children.erase(m_children.begin() + static_cast<long>(index));
+            child->release();
+        }
     }
-    m_children.erase(m_children.begin() + static_cast<long>(index));
     child->release();
+    release();
 }
 
 void Node::removeChildByTag(int tag, bool cleanup)
@@ -207,6 +216,7 @@ void Node::removeChildByTag(int tag, bool cleanup)
 
 void Node::removeAllChildrenWithCleanup(bool cleanup)
 {
+    retain();
     std::vector<Node*> children;
     children.swap(m_children);
     for (Node* child : children) {
@@ -215,6 +225,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup)
         child->m_parent = nullptr;
         child->release();
     }
+    release();
 }
 
 void Node::removeFromParentAndCleanup(bool cleanup)
@@ -262,8 +273,12 @@ void Node::sortAllChildren()
 
 // --- lifecycle -----------------------------------------------------------
 
+// The lifecycle walks below keep the node alive: a script handler (or a
+// stopped action that held the last reference) may free it half-way.
+
 void Node::onEnter()
 {
+    retain();
     m_running = true;
     // Children added during a child's entry are entered by addChild.
     for (size_t i = 0; i < m_children.size(); ++i) {
@@ -276,10 +291,12 @@ void Node::onEnter()
     if (m_scriptNodeEventHandler)
         if (ScriptEngine* se = ScriptEngineManager::instance().getScriptEngine())
             se->executeNodeEvent(m_scriptNodeEventHandler, this, "enter");
+    release();
 }
 
 void Node::onExit()
 {
+    retain();
     Director* director = Director::getInstance();
     director->getScheduler()->pauseTarget(this);
     director->getActionManager()->pauseTarget(this);
@@ -288,16 +305,19 @@ void Node::onExit()
         if (ScriptEngine* se = ScriptEngineManager::instance().getScriptEngine())
             se->executeNodeEvent(m_scriptNodeEventHandler, this, "exit");
     for (size_t i = 0; i < m_children.size(); ++i) m_children[i]->onExit();
+    release();
 }
 
 void Node::cleanup()
 {
+    retain();
     stopAllActions();
     unscheduleAllSelectors();
     if (m_scriptNodeEventHandler)
         if (ScriptEngine* se = ScriptEngineManager::instance().getScriptEngine())
             se->executeNodeEvent(m_scriptNodeEventHandler, this, "cleanup");
     for (size_t i = 0; i < m_children.size(); ++i) m_children[i]->cleanup();
+    release();
 }
 
 void Node::releaseScriptHandlers()

@@ -145,6 +145,24 @@ TEST_F(ActionManagerTest, TargetRemovedWithoutCleanupIsKeptAliveAndResumesOnReen
     holder->release();
 }
 
+TEST_F(ActionManagerTest, CleanUpOfANodeKeptOnlyByItsActions)
+{
+    // Taken out without clean-up, the node lives on through its action;
+    // cleaning it up then stops that action and drops its last reference
+    // in the middle of the clean-up.
+    Node* child = Node::create();
+    scene->addChild(child);
+    child->addChild(Node::create());
+    child->runAction(RepeatForever::create(RotateBy::create(1.f, 90.f)));
+    child->schedule([](float) {}, "tick", 1.f);
+    scene->removeChild(child, false);
+    frames(1);
+    const int live = Ref::liveCount();
+    child->cleanup();
+    EXPECT_LT(Ref::liveCount(), live - 1);  // it and its child are gone
+    EXPECT_EQ(Director::getInstance()->getActionManager()->targetCount(), 0u);
+}
+
 TEST_F(ActionManagerTest, ActionsStartedByACallbackFirstStepInTheNextFrame)
 {
     // `later` gets its first action mid-pass, so it is listed after `node`.

@@ -226,4 +226,32 @@ TEST_F(LuaBindingsTest, ARectsOriginAndSizeOutliveTheRectTheyCameFrom)
     EXPECT_EQ("true", text("gone"));
 }
 
+TEST_F(LuaBindingsTest, NodesThatRemoveThemselvesFromTheirOwnEventHandlers)
+{
+    // Each handler drops the node's last reference while the engine is
+    // still walking it (and its children) for that event; the last one
+    // does it while its removal is already under way.
+    run("scene = engine.Scene:create() engine.Director:getInstance():runWithScene(scene)\n"
+        "events = ''\n"
+        "local function quitter(on, name)\n"
+        "  local n = engine.Node:create() n:addChild(engine.Node:create())\n"
+        "  local done = false\n"
+        "  n:registerScriptHandler(function(e)\n"
+        "    if e == on and not done then done = true events = events .. name .. ' ' n:removeFromParentAndCleanup(true) end\n"
+        "  end)\n"
+        "  return n\n"
+        "end\n"
+        "scene:addChild(quitter('exit', 'exit'))\n"
+        "scene:addChild(quitter('cleanup', 'cleanup'))\n"
+        "again = quitter('cleanup', 'again') scene:addChild(again)");
+    frames(1);  // the pool lets go: the scene is the only owner now
+    const int live = Ref::liveCount();
+    run("again:removeFromParentAndCleanup(true)");
+    EXPECT_EQ(Ref::liveCount(), live - 2);  // it and its child, once
+    EXPECT_EQ(2u, Director::getInstance()->getRunningScene()->getChildrenCount());
+    run("engine.Director:getInstance():replaceScene(engine.Scene:create())");
+    frames(2);
+    EXPECT_EQ("again exit cleanup ", text("events"));
+}
+
 }  // namespace

@@ -25,13 +25,17 @@ bool MenuItemLabel::initWithLabel(Node* label, Callback callback)
 void MenuItemLabel::setLabel(Node* label)
 {
     if (label == m_label) return;
-    if (label && label->getParent() && label->getParent() != this) {
-        // Kept by a pointer that the tree must back: a node shown elsewhere
-        // could die there.
-        log("ui", "menu label item: the label already has a parent; not used");
-        label = nullptr;
-    }
     if (m_label) removeChild(m_label, true);
+    if (label && label->getParent() != this) {
+        if (!label->getParent()) addChild(label);
+        if (label->getParent() != this) {
+            // Kept by a pointer that the tree must back: a node shown
+            // elsewhere could die there, and the item or one above it
+            // cannot be its own label.
+            log("ui", "menu label item: the label cannot become a child of the item; not used");
+            label = nullptr;
+        }
+    }
     m_label = label;
     if (!label) {
         setContentSize(Size());
@@ -39,7 +43,6 @@ void MenuItemLabel::setLabel(Node* label)
     }
     label->setAnchorPoint(Vec2(0.f, 0.f));
     label->setPosition(Vec2(0.f, 0.f));
-    addChild(label);
     m_colorBackup = label->getColor();
     if (!isEnabled()) label->setColor(m_disabledColor);
     syncSize();

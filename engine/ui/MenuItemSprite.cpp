@@ -33,21 +33,24 @@ bool MenuItemSprite::initWithImages(Node* normal, Node* selected, Node* disabled
 void MenuItemSprite::replaceImage(Node*& slot, Node* image, int tag)
 {
     if (image == slot) return;
-    if (image && image->getParent() && image->getParent() != this) {
-        // Kept by a pointer that the tree must back: a node shown elsewhere
-        // could die there.
-        log("ui", "menu image item: the image already has a parent; not used");
-        image = nullptr;
+    if (image && image->getParent() != this) {
+        if (!image->getParent()) {
+            image->setAnchorPoint(Vec2(0.f, 0.f));
+            image->setPosition(Vec2(0.f, 0.f));
+            addChild(image, 0, tag);
+        }
+        if (image->getParent() != this) {
+            // Kept by a pointer that the tree must back: a node shown
+            // elsewhere could die there, and the item or one above it
+            // cannot be its own picture.
+            log("ui", "menu image item: the image cannot become a child of the item; not used");
+            image = nullptr;
+        }
     }
     Node* old = slot;
     slot = image;
     // One node may fill several slots; it stays while one still shows it.
     if (old && old != m_normal && old != m_selected && old != m_disabled) removeChild(old, true);
-    if (image && !image->getParent()) {
-        image->setAnchorPoint(Vec2(0.f, 0.f));
-        image->setPosition(Vec2(0.f, 0.f));
-        addChild(image, 0, tag);
-    }
     updateImagesVisibility();
 }
 

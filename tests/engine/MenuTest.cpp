@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,20 @@ TEST_F(MenuTest, ItemsNeverUseALabelOrImageThatIsNotTheirChild)
     pictured->setEnabled(false);
     taken->setOpacity(10);
     frames(1);
+
+    // Nor can the item, or a node above it, be its own picture or label.
+    MenuItemSprite* lone = MenuItemSprite::create(box(50, 50), nullptr);
+    MenuItemLabel* loneLabel = MenuItemLabel::create(box(50, 50));
+    Node* above = box(10, 10);
+    above->addChild(loneLabel);
+    logLines.clear();
+    lone->setNormalImage(lone);
+    loneLabel->setLabel(above);
+    EXPECT_EQ(nullptr, lone->getNormalImage());
+    EXPECT_EQ(nullptr, loneLabel->getLabel());
+    EXPECT_EQ(2, std::count_if(logLines.begin(), logLines.end(), [](const std::string& l) { return l.rfind("ui:", 0) == 0; }));
+    lone->setOpacity(20);
+    loneLabel->setEnabled(false);
 
     // One node in two slots stays while one of them still shows it.
     Node* both = box(50, 50);

@@ -77,17 +77,23 @@ void MenuItemLabel::removeAllChildrenWithCleanup(bool cleanup)
     MenuItem::removeAllChildrenWithCleanup(cleanup);
 }
 
+// Stopping the zoom may drop the last reference to an item that left its
+// menu without clean-up: each of these holds the item while it works.
+
 void MenuItemLabel::activate()
 {
     if (!isEnabled()) return;
+    retain();
     stopActionByTag(kZoomActionTag);
     setScale(m_originalScale);
     MenuItem::activate();
+    release();
 }
 
 void MenuItemLabel::selected()
 {
     if (!isEnabled()) return;
+    retain();
     syncSize();
     if (Action* zoom = getActionByTag(kZoomActionTag)) {
         stopAction(zoom);
@@ -98,16 +104,19 @@ void MenuItemLabel::selected()
     Action* zoomIn = ScaleTo::create(kZoomDuration, m_originalScale * kSelectedScale);
     zoomIn->setTag(kZoomActionTag);
     runAction(zoomIn);
+    release();
 }
 
 void MenuItemLabel::unselected()
 {
     if (!isEnabled()) return;
+    retain();
     MenuItem::unselected();
     stopActionByTag(kZoomActionTag);
     Action* zoomOut = ScaleTo::create(kZoomDuration, m_originalScale);
     zoomOut->setTag(kZoomActionTag);
     runAction(zoomOut);
+    release();
 }
 
 void MenuItemLabel::setEnabled(bool enabled)

@@ -240,4 +240,32 @@ TEST_F(MenuTest, ItemsNeverUseALabelOrImageThatIsNotTheirChild)
     EXPECT_EQ(2u, shared->getChildrenCount());
 }
 
+TEST_F(MenuTest, LabelItemKeptOnlyByItsZoomSurvivesStoppingIt)
+{
+    // Taken out of its menu without clean-up while it zooms, the item
+    // lives on through the zoom alone; stopping the zoom must not free it
+    // under the item's own feet.
+    Menu* menu = Menu::create();
+    scene->addChild(menu);
+    frames(1);
+    const int baseline = Ref::liveCount();
+    for (int round = 0; round < 3; ++round) {
+        MenuItemLabel* item = MenuItemLabel::create(box(100, 40));
+        menu->addChild(item);
+        frames(1);  // the menu holds the only reference
+        item->selected();
+        menu->removeChild(item, false);
+        if (round == 0) item->activate();
+        if (round == 1) item->unselected();
+        if (round == 2) item->selected();
+        if (round > 0) {
+            // A fresh zoom waits for the item's return; clean-up ends it.
+            EXPECT_EQ(item->numberOfRunningActions(), 1u);
+            item->cleanup();
+        }
+        frames(10);
+        EXPECT_EQ(Ref::liveCount(), baseline) << round;
+    }
+}
+
 }  // namespace

@@ -25,7 +25,7 @@ bool MenuItemLabel::initWithLabel(Node* label, Callback callback)
 void MenuItemLabel::setLabel(Node* label)
 {
     if (label == m_label) return;
-    if (m_label) removeChild(m_label, true);
+    // Taken in before the old label goes, which could hold the new one.
     if (label && label->getParent() != this) {
         if (!label->getParent()) addChild(label);
         if (label->getParent() != this) {
@@ -33,10 +33,12 @@ void MenuItemLabel::setLabel(Node* label)
             // elsewhere could die there, and the item or one above it
             // cannot be its own label.
             log("ui", "menu label item: the label cannot become a child of the item; not used");
-            label = nullptr;
+            return;
         }
     }
+    Node* old = m_label;
     m_label = label;
+    if (old) removeChild(old, true);
     if (!label) {
         setContentSize(Size());
         return;

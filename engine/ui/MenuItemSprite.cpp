@@ -44,7 +44,7 @@ void MenuItemSprite::replaceImage(Node*& slot, Node* image, int tag)
             // elsewhere could die there, and the item or one above it
             // cannot be its own picture.
             log("ui", "menu image item: the image cannot become a child of the item; not used");
-            image = nullptr;
+            return;
         }
     }
     Node* old = slot;

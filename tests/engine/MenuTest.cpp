@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scene.h"
@@ -217,19 +218,30 @@ TEST_F(MenuTest, ItemsNeverUseALabelOrImageThatIsNotTheirChild)
     taken->setOpacity(10);
     frames(1);
 
-    // Nor can the item, or a node above it, be its own picture or label.
+    // Nor can the item, or a node above it, be its own picture or label;
+    // a refused one leaves what was there.
     MenuItemSprite* lone = MenuItemSprite::create(box(50, 50), nullptr);
     MenuItemLabel* loneLabel = MenuItemLabel::create(box(50, 50));
     Node* above = box(10, 10);
     above->addChild(loneLabel);
     logLines.clear();
+    Node* loneImage = lone->getNormalImage();
+    Node* loneText = loneLabel->getLabel();
     lone->setNormalImage(lone);
     loneLabel->setLabel(above);
-    EXPECT_EQ(nullptr, lone->getNormalImage());
-    EXPECT_EQ(nullptr, loneLabel->getLabel());
+    EXPECT_EQ(loneImage, lone->getNormalImage());
+    EXPECT_EQ(loneText, loneLabel->getLabel());
     EXPECT_EQ(2, std::count_if(logLines.begin(), logLines.end(), [](const std::string& l) { return l.rfind("ui:", 0) == 0; }));
     lone->setOpacity(20);
     loneLabel->setEnabled(false);
+    // A node inside the current label is shown there already.
+    Node* outer = box(20, 20);
+    Node* inner = box(5, 5);
+    outer->addChild(inner);
+    RefPtr<MenuItemLabel> nested(MenuItemLabel::create(outer));
+    frames(1);  // outer and inner are held by the item alone
+    nested->setLabel(inner);
+    EXPECT_EQ(outer, nested->getLabel());
 
     // One node in two slots stays while one of them still shows it.
     Node* both = box(50, 50);

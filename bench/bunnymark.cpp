@@ -12,6 +12,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench/HeadlessBench.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/render/GLContext.h"
@@ -23,12 +24,8 @@
 
 namespace {
 
-constexpr int kWidth = 854;
-constexpr int kHeight = 480;
 constexpr int kBunnyW = 26;
 constexpr int kBunnyH = 37;
-constexpr float kDt = 1.f / 60.f;
-constexpr int kWarmUp = 30;
 
 // A white bunny with pink inner ears and dark eyes on a transparent
 // background, premultiplied.
@@ -60,7 +57,7 @@ std::vector<unsigned char> bunnyPixels()
 
 struct Bunny {
     engine::Sprite* sprite;
-    float x, y, vx, vy;
+    bench::Bouncer body;
 };
 
 }  // namespace
@@ -86,17 +83,8 @@ int main(int argc, char** argv)
     }
 
     engine::OffscreenGLContext gl;
-    if (!gl.create(kWidth, kHeight)) {
-        std::fprintf(stderr, "bunnymark: no GL ES 2.0 context: %s\n", gl.error().c_str());
-        return 1;
-    }
+    if (!bench::setUpHeadlessDirector(gl, "bunnymark")) return 1;
     engine::Director* director = engine::Director::getInstance();
-    engine::GLView* view = engine::GLView::create();
-    view->setFrameSize(kWidth, kHeight);
-    view->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::ExactFit);
-    director->setOpenGLView(view);
-    director->setGLDefaultValues();
-    director->setClearColor(0.2f, 0.3f, 0.4f, 1.f);
 
     std::vector<unsigned char> pixels = bunnyPixels();
     engine::Texture2D* texture = engine::Texture2D::create();
@@ -108,39 +96,27 @@ int main(int argc, char** argv)
     std::vector<Bunny> bunnies(static_cast<size_t>(n));
     for (Bunny& b : bunnies) {
         b.sprite = engine::Sprite::createWithTexture(texture);
-        b.x = static_cast<float>(drand48() * kWidth);
-        b.y = static_cast<float>(drand48() * kHeight);
-        b.vx = static_cast<float>((drand48() * 2.0 - 1.0) * 240.0);
-        b.vy = static_cast<float>((drand48() * 2.0 - 1.0) * 240.0);
-        b.sprite->setPosition(b.x, b.y);
+        b.body = bench::Bouncer::random();
+        b.sprite->setPosition(b.body.x, b.body.y);
         scene->addChild(b.sprite);
     }
     director->runWithScene(scene);
 
     auto step = [&]() {
         for (Bunny& b : bunnies) {
-            b.x += b.vx * kDt;
-            b.y += b.vy * kDt;
-            if (b.x < 0.f) b.x = 0.f, b.vx = -b.vx;
-            if (b.x > kWidth) b.x = kWidth, b.vx = -b.vx;
-            if (b.y < 0.f) b.y = 0.f, b.vy = -b.vy;
-            if (b.y > kHeight) b.y = kHeight, b.vy = -b.vy;
-            b.sprite->setPosition(b.x, b.y);
+            b.body.step();
+            b.sprite->setPosition(b.body.x, b.body.y);
         }
         // Without a GL context the frame visits (and sorts) but draws nothing.
         engine::GLContext::setAvailable(!updateOnly);
-        director->mainLoop(kDt);
+        director->mainLoop(bench::kDt);
         if (!updateOnly) {
             engine::SpriteBatcher::flush();
             glFinish();
         }
     };
 
-    for (int i = 0; i < kWarmUp; ++i) step();
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) step();
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    double frameMs = seconds * 1000.0 / frames;
+    double frameMs = bench::meanFrameMs(frames, step);
 
     if (const char* shot = std::getenv("BUNNYMARK_PNG")) {
         engine::GLContext::setAvailable(true);

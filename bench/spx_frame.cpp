@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/HeadlessBench.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/platform/FileUtils.h"
@@ -35,14 +36,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kWidth = 854;
-constexpr int kHeight = 480;
-constexpr float kDt = 1.f / 60.f;
-constexpr int kWarmUp = 30;
 
 struct Monster {
     HxSpriteX* sprite;
-    float x, y, vx, vy;
+    bench::Bouncer body;
 };
 
 }  // namespace
@@ -75,17 +72,8 @@ int main(int argc, char** argv)
     }
 
     engine::OffscreenGLContext gl;
-    if (!gl.create(kWidth, kHeight)) {
-        std::fprintf(stderr, "spx_frame: no GL ES 2.0 context: %s\n", gl.error().c_str());
-        return 1;
-    }
+    if (!bench::setUpHeadlessDirector(gl, "spx_frame")) return 1;
     engine::Director* director = engine::Director::getInstance();
-    engine::GLView* view = engine::GLView::create();
-    view->setFrameSize(kWidth, kHeight);
-    view->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::ExactFit);
-    director->setOpenGLView(view);
-    director->setGLDefaultValues();
-    director->setClearColor(0.2f, 0.3f, 0.4f, 1.f);
 
     // Absolute, so file names resolve the same from any working directory.
     root = fs::absolute(root).string();
@@ -109,11 +97,8 @@ int main(int argc, char** argv)
         m.sprite->setFrameFrequency(10.f + static_cast<float>(lrand48() % 10));
         m.sprite->setIsMirror(lrand48() % 2 == 0);
         m.sprite->setScale(scale);
-        m.x = static_cast<float>(drand48() * kWidth);
-        m.y = static_cast<float>(drand48() * kHeight);
-        m.vx = static_cast<float>((drand48() * 2.0 - 1.0) * 240.0);
-        m.vy = static_cast<float>((drand48() * 2.0 - 1.0) * 240.0);
-        m.sprite->setPosition(m.x, m.y);
+        m.body = bench::Bouncer::random();
+        m.sprite->setPosition(m.body.x, m.body.y);
         scene->addChild(m.sprite);
     }
     director->runWithScene(scene);
@@ -121,26 +106,17 @@ int main(int argc, char** argv)
     unsigned drawCalls = 0;
     auto step = [&]() {
         for (Monster& m : monsters) {
-            m.x += m.vx * kDt;
-            m.y += m.vy * kDt;
-            if (m.x < 0.f) m.x = 0.f, m.vx = -m.vx;
-            if (m.x > kWidth) m.x = kWidth, m.vx = -m.vx;
-            if (m.y < 0.f) m.y = 0.f, m.vy = -m.vy;
-            if (m.y > kHeight) m.y = kHeight, m.vy = -m.vy;
-            m.sprite->setPosition(m.x, m.y);
+            m.body.step();
+            m.sprite->setPosition(m.body.x, m.body.y);
         }
         engine::GLStateCache::resetDrawCalls();
-        director->mainLoop(kDt);
+        director->mainLoop(bench::kDt);
         engine::SpriteBatcher::flush();
         glFinish();
         drawCalls = engine::GLStateCache::drawCalls();
     };
 
-    for (int i = 0; i < kWarmUp; ++i) step();
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) step();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const double frameMs = seconds * 1000.0 / frames;
+    const double frameMs = bench::meanFrameMs(frames, step);
 
     if (const char* shot = std::getenv("SPX_FRAME_PNG")) gl.savePNG(shot);
     std::printf("spx_frame n=%d scale=%.2f frame_ms=%.3f fps=%.1f draw_calls=%u tiles_per_node_max=%d\n", n, scale,

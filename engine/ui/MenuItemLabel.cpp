@@ -2,6 +2,7 @@
 
 #include "engine/actions/ScaleTo.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 
@@ -25,6 +26,7 @@ bool MenuItemLabel::initWithLabel(Node* label, Callback callback)
 void MenuItemLabel::setLabel(Node* label)
 {
     if (label == m_label) return;
+    RefPtr<Node> hold(label);  // its entry below may run a script that drops it
     // Taken in before the old label goes, which could hold the new one.
     if (label && label->getParent() != this) {
         if (!label->getParent()) addChild(label);

@@ -1,6 +1,7 @@
 #include "engine/ui/MenuItemSprite.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 
@@ -33,6 +34,7 @@ bool MenuItemSprite::initWithImages(Node* normal, Node* selected, Node* disabled
 void MenuItemSprite::replaceImage(Node*& slot, Node* image, int tag)
 {
     if (image == slot) return;
+    RefPtr<Node> hold(image);  // its entry below may run a script that drops it
     if (image && image->getParent() != this) {
         if (!image->getParent()) {
             image->setAnchorPoint(Vec2(0.f, 0.f));

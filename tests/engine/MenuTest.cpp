@@ -280,4 +280,23 @@ TEST_F(MenuTest, LabelItemKeptOnlyByItsZoomSurvivesStoppingIt)
     }
 }
 
+TEST_F(MenuTest, ALabelThatLeavesAsItEntersIsNotUsed)
+{
+    // Held by the script alone, the new label drops itself from its enter
+    // handler, in the middle of being taken in.
+    run("item = engine.MenuItemLabel:create(engine.Node:create())\n"
+        "engine.Director:getInstance():getRunningScene():addChild(engine.Menu:createWithItems({item}))\n"
+        "first = item:getLabel()\n"
+        "label = engine.Node:create() label:retain()\n"
+        "label:registerScriptHandler(function(e)\n"
+        "  if e == 'enter' then label:removeFromParentAndCleanup(true) label:release() end\n"
+        "end)");
+    frames(1);
+    logLines.clear();
+    stack->executeString("item:setLabel(label) same = tostring(item:getLabel() == first)");
+    EXPECT_EQ("true", text("same"));
+    EXPECT_EQ(1u, linesWith("cannot become a child"));
+    frames(1);
+}
+
 }  // namespace

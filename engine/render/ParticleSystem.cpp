@@ -126,6 +126,12 @@ bool ParticleSystem::initWithDictionary(Dictionary* dict, const std::string& dir
     if (!dict) return false;
     int maxParticles = dict->intForKey("maxParticles", 0);
     if (maxParticles < 0) maxParticles = 0;
+    // A damaged list must not reserve gigabytes; no effect needs this many.
+    constexpr int kMostParticles = 100000;
+    if (maxParticles > kMostParticles) {
+        log("particles", "maxParticles %d cut to %d", maxParticles, kMostParticles);
+        maxParticles = kMostParticles;
+    }
     if (!initWithTotalParticles(static_cast<unsigned>(maxParticles))) return false;
 
     ParticleEmitterConfig c;

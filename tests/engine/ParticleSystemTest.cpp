@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <stdlib.h>
 
@@ -97,6 +98,22 @@ TEST_F(ParticleSystemTest, LoadsThePictureNamedNextToTheList)
     EXPECT_FLOAT_EQ(ps->getEmissionRate(), 2.f);
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
+}
+
+TEST_F(ParticleSystemTest, AnAbsurdParticleCountIsCutWithALogLine)
+{
+    std::string path = ::testing::TempDir() + "huge-" + std::to_string(getpid()) + ".plist";
+    std::ofstream(path) << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>"
+                           "<key>maxParticles</key><integer>2000000000</integer>"
+                           "<key>particleLifespan</key><real>1</real></dict></plist>";
+    logLines.clear();
+    ParticleSystemQuad* ps = ParticleSystemQuad::create(path);
+    ASSERT_NE(ps, nullptr);
+    EXPECT_EQ(ps->getTotalParticles(), 100000u);
+    size_t cutLines = 0;
+    for (const auto& line : logLines) cutLines += line.find("maxParticles") != std::string::npos;
+    EXPECT_EQ(cutLines, 1u);
+    std::remove(path.c_str());
 }
 
 TEST_F(ParticleSystemTest, MissingListGivesNoSystemAndALogLine)

@@ -7,14 +7,14 @@ class GLView;
 }
 
 // Aspect-ratio class of the frame (longer side / shorter side).
-enum HxScreenMode {
+enum HxScreenMode : int {
     HxScreenMode_16_9 = 0,
     HxScreenMode_3_2 = 1,
     HxScreenMode_5_3 = 2,
 };
 
 // Size class of the frame, by its longer side in pixels.
-enum HxScreenSize {
+enum HxScreenSize : int {
     HxScreenSize_320 = 0,
     HxScreenSize_400 = 1,
     HxScreenSize_480 = 2,

@@ -76,6 +76,7 @@ TEST_F(LinkTest, InstancesBesideTheSingleton)
         modes = a:getGameMode() .. b:getGameMode() .. c:getGameMode() .. d:getGameMode()
         b:delete()
     )");
+    exec("a:delete()");  // create()'s instance is owned by nobody
     EXPECT_EQ(text("modes"), "0111");
     EXPECT_EQ(Link::getInstance()->m_GameMode, 1);
     EXPECT_EQ(Link::getInstance()->m_Value, 0);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "engine/base/RefPtr.h"
 #include "engine/render/Image.h"
 
 int main(int argc, char** argv)
@@ -13,7 +14,7 @@ int main(int argc, char** argv)
         return 2;
     }
     size_t minColours = argc > 2 ? static_cast<size_t>(std::atoi(argv[2])) : 8;
-    engine::Image* image = engine::Image::create();
+    engine::RefPtr<engine::Image> image(engine::Image::create());
     if (!image->initWithImageFile(argv[1]) || image->getFormat() != engine::Image::Format::Png) {
         std::fprintf(stderr, "png_check: %s is no readable PNG\n", argv[1]);
         return 1;

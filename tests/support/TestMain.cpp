@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/AutoreleasePool.h"
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    int result = RUN_ALL_TESTS();
+    // Tests without the engine fixture leave autoreleased objects behind;
+    // let them go so leak checkers see only real leaks.
+    engine::AutoreleasePool::instance().drain();
+    return result;
 }

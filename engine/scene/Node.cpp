@@ -304,7 +304,13 @@ void Node::onExit()
     if (m_scriptNodeEventHandler)
         if (ScriptEngine* se = ScriptEngineManager::instance().getScriptEngine())
             se->executeNodeEvent(m_scriptNodeEventHandler, this, "exit");
-    for (size_t i = 0; i < m_children.size(); ++i) m_children[i]->onExit();
+    // A handler may remove a sibling: walk a snapshot, and still exit a
+    // child that left meanwhile, since no running parent exited it.
+    std::vector<Node*> children = m_children;
+    for (Node* child : children) child->retain();
+    for (Node* child : children)
+        if (child->m_running) child->onExit();
+    for (Node* child : children) child->release();
     release();
 }
 
@@ -316,7 +322,13 @@ void Node::cleanup()
     if (m_scriptNodeEventHandler)
         if (ScriptEngine* se = ScriptEngineManager::instance().getScriptEngine())
             se->executeNodeEvent(m_scriptNodeEventHandler, this, "cleanup");
-    for (size_t i = 0; i < m_children.size(); ++i) m_children[i]->cleanup();
+    // A handler may remove a sibling: walk a snapshot of the children that
+    // are still ours when their turn comes.
+    std::vector<Node*> children = m_children;
+    for (Node* child : children) child->retain();
+    for (Node* child : children)
+        if (child->m_parent == this) child->cleanup();
+    for (Node* child : children) child->release();
     release();
 }
 

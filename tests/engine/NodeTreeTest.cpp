@@ -50,3 +50,40 @@ TEST_F(NodeTreeTest, RefusesCyclesSecondParentsAndStrangersWithALogLine)
 }
 
 }  // namespace
+
+namespace {
+
+// Removes its next sibling when it exits, as a script handler might.
+struct SiblingRemover : engine::Node {
+    void onExit() override
+    {
+        engine::Node* parent = getParent();
+        if (parent && parent->getChildrenCount() > 1) parent->removeChild(parent->getChildren()[1], false);
+        engine::Node::onExit();
+    }
+};
+
+class NodeLifecycleTest : public testsupport::EngineFixture {};
+
+TEST_F(NodeLifecycleTest, ExitReachesEveryChildEvenWhenAHandlerRemovesASibling)
+{
+    engine::Node* parent = engine::Node::create();
+    auto* remover = new SiblingRemover();
+    remover->init();
+    parent->addChild(remover);
+    remover->release();
+    engine::Node* second = engine::Node::create();
+    engine::Node* third = engine::Node::create();
+    second->retain();
+    parent->addChild(second);
+    parent->addChild(third);
+    parent->onEnter();
+    parent->onExit();
+    EXPECT_FALSE(remover->isRunning());
+    EXPECT_FALSE(second->isRunning());
+    EXPECT_FALSE(third->isRunning());
+    EXPECT_EQ(parent->getChildrenCount(), 2u);
+    second->release();
+}
+
+}  // namespace

@@ -9,25 +9,13 @@
 #include "engine/core/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "support/EngineFixture.h"
+#include "support/SceneFixture.h"
 
 using namespace engine;
 
 namespace {
 
-class ActionSequenceTest : public testsupport::EngineFixture {
-protected:
-    void SetUp() override
-    {
-        EngineFixture::SetUp();
-        scene = Scene::create();
-        Director::getInstance()->runWithScene(scene);
-        node = Node::create();
-        scene->addChild(node);
-    }
-    Scene* scene = nullptr;
-    Node* node = nullptr;
-};
+class ActionSequenceTest : public testsupport::SceneFixture {};
 
 TEST_F(ActionSequenceTest, ScreenShakeMovesLandOnExactFramesAndTheEndCallbackOnFrame66)
 {

@@ -10,22 +10,14 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/script/ScriptEngine.h"
-#include "support/EngineFixture.h"
+#include "support/SceneFixture.h"
 
 using namespace engine;
 
 namespace {
 
-class ActionTest : public testsupport::EngineFixture {
+class ActionTest : public testsupport::SceneFixture {
 protected:
-    void SetUp() override
-    {
-        EngineFixture::SetUp();
-        scene = Scene::create();
-        Director::getInstance()->runWithScene(scene);
-        node = Node::create();
-        scene->addChild(node);
-    }
     // Frames until `done` holds (at most `limit`), counted from 1.
     template <class Pred>
     int framesUntil(Pred done, float dt, int limit = 10000)
@@ -36,8 +28,6 @@ protected:
         }
         return -1;
     }
-    Scene* scene = nullptr;
-    Node* node = nullptr;
 };
 
 TEST_F(ActionTest, DelayThenCallbackFiresOnTheFrameTheDelayEnds)

@@ -9,7 +9,9 @@ HxAccelerateManager* HxAccelerateManager::getInstance()
     return manager;
 }
 
-HxAccelerateManager::HxAccelerateManager() { ensureRegistered(); }
+// Unconditionally: a delegate set before the manager existed would
+// otherwise keep every reading from the hero's steering.
+HxAccelerateManager::HxAccelerateManager() { engine::Director::getInstance()->setAccelerometerDelegate(this); }
 
 HxAccelerateManager::~HxAccelerateManager()
 {

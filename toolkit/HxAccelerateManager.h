@@ -7,8 +7,9 @@
 
 class HxAccelerateManager : public engine::Ref, public engine::AccelerometerDelegate {
 public:
-    // Also registers the manager again when the director it was registered
-    // with has gone (a new director) and has no delegate.
+    // The first call registers the manager as the delegate, replacing any
+    // other; later calls register it again only with a director that has no
+    // delegate (a new director).
     static HxAccelerateManager* getInstance();
 
     void didAccelerate(const engine::Acceleration& acceleration) override;

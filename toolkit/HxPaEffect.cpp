@@ -48,7 +48,8 @@ void HxPaEffect::doUpdate(float dt)
     setPosition(m_FlowObj ? m_FlowObj->convertToWorldSpace(m_Offset) : m_Offset);
     if (m_LifeTime > 0.f) {
         m_LifeTime -= dt;
-        if (m_LifeTime < 0.f) setIsDead(true);
+        // Used up exactly (0.5 in two steps of 0.25) is used up too.
+        if (m_LifeTime <= 0.f) setIsDead(true);
     }
     if (m_FlowObj && m_FlowObj->getIsDead()) {
         if (m_Ps) m_Ps->stopSystem();

@@ -57,19 +57,41 @@ int HxSpriteX::getCurrentFrame() const
 
 void HxSpriteX::doUpdate(float dt)
 {
-    // A non-positive or NaN interval would never let the loop end.
-    if (!(m_FrameInterval > 0.f)) return;
+    // A non-positive or NaN interval would never let the loop end; neither
+    // would an infinite dt.
+    if (!(m_FrameInterval > 0.f) || !std::isfinite(dt)) return;
     m_ElapsedTime += dt;
     if (m_ElapsedTime < m_FrameInterval) return;
     // A listener may drop the last reference to this sprite (by removing it
     // from its parent); keep it alive until the end of the frame.
     const bool guard = m_PointListener || m_RectListener;
     if (guard) retain();
-    while (m_ElapsedTime >= m_FrameInterval) {
-        nextFrame();
-        m_ElapsedTime -= m_FrameInterval;
-    }
+    const long steps = takeWholeIntervals();
+    for (long i = 0; i < steps; ++i) nextFrame();
     if (guard) autorelease();
+}
+
+long HxSpriteX::takeWholeIntervals()
+{
+    const double interval = m_FrameInterval;
+    const double whole = std::floor(m_ElapsedTime / interval);
+    if (whole <= kMaxStepsPerUpdate) {
+        // One by one, so an ordinary dt keeps the float rounding it always had.
+        long steps = 0;
+        while (m_ElapsedTime >= m_FrameInterval) {
+            m_ElapsedTime -= m_FrameInterval;
+            ++steps;
+        }
+        return steps;
+    }
+    // Far more steps than a frame can play (an absurd dt or interval): the
+    // remainder at once, and only the last turns through the sequence, which
+    // leave the same frame as playing every step would.
+    m_ElapsedTime = static_cast<float>(std::fmod(static_cast<double>(m_ElapsedTime), interval));
+    const int length = m_Data ? std::max(1, m_Data->getSequenceLength(m_SequenceIndex)) : 1;
+    const double limit = std::max<double>(kMaxStepsPerUpdate, length);
+    const double turnRemainder = std::fmod(whole, length);
+    return static_cast<long>(limit - std::fmod(limit - turnRemainder, length));
 }
 
 void HxSpriteX::nextFrame()

@@ -41,8 +41,12 @@ public:
     SPXData* getData() const { return m_Data; }
 
     // Steps the animation by dt (several steps for a long dt, with their
-    // listener calls; the remainder carries over).
+    // listener calls; the remainder carries over). Beyond
+    // kMaxStepsPerUpdate steps in one update, whole turns through the
+    // sequence are skipped: the frame reached is the same, their listener
+    // calls are not made.
     void doUpdate(float dt) override;
+    static constexpr long kMaxStepsPerUpdate = 4096;
     void draw() override;
 
     // One step, then the listener calls.
@@ -103,6 +107,10 @@ protected:
     HxSpriteX();
 
 private:
+    // Removes the whole frame intervals from the elapsed time; returns how
+    // many steps to play.
+    long takeWholeIntervals();
+
     bool m_IsFinalHold = false;
     SPXData* m_Data = nullptr;
     Listener m_PointListener;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/base/AutoreleasePool.h"
@@ -86,6 +87,70 @@ TEST_F(HxSpriteXTest, TimeStepsFramesAndCarriesTheRemainder)
     sprite->setFrameFrequency(-5.f);
     sprite->doUpdate(10.f);
     EXPECT_EQ(sprite->m_FrameIndex, 2);
+}
+
+// The elapsed-time rule played one interval at a time, as a reference.
+struct SteppedClock {
+    float elapsed = 0.f;
+    int steps(float dt, float interval)
+    {
+        int n = 0;
+        for (elapsed += dt; elapsed >= interval; elapsed -= interval) ++n;
+        return n;
+    }
+};
+
+TEST_F(HxSpriteXTest, OrdinaryTimeStepsAsOneIntervalAtATime)
+{
+    const float frequencies[] = {24.f, 60.f, 7.f};
+    const float dts[] = {1.f / 60.f, 0.1f, 0.37f, 2.5f, 60.f};
+    for (float frequency : frequencies) {
+        for (float dt : dts) {
+            engine::RefPtr<HxSpriteX> s(HxSpriteX::createSpriteX(data.get()));
+            s->setFrameFrequency(frequency);
+            SteppedClock clock;
+            int frame = 0;
+            for (int update = 0; update < 40; ++update) {
+                frame = (frame + clock.steps(dt, s->getFrameInterval())) % 5;
+                s->doUpdate(dt);
+                ASSERT_EQ(s->m_FrameIndex, frame) << frequency << " fps, dt " << dt << ", update " << update;
+                ASSERT_EQ(s->getElapsedTime(), clock.elapsed) << frequency << " fps, dt " << dt;
+            }
+        }
+    }
+}
+
+TEST_F(HxSpriteXTest, AHugeTimeStepEndsOnTheFrameEveryStepWouldReach)
+{
+    struct Case {
+        float frequency;
+        float dt;
+        bool hold;
+    } cases[] = {
+        {24.f, 2e6f, false}, {24.f, 2e6f, true}, {24.f, 3e38f, false}, {1e9f, 1.f, false}, {24.f, 4097.f / 24.f, false},
+    };
+    for (const Case& c : cases) {
+        engine::RefPtr<HxSpriteX> s(HxSpriteX::createSpriteX(data.get()));
+        s->setFrameFrequency(c.frequency);
+        s->setIsFinalHold(c.hold);
+        int calls = 0;
+        s->registerPointListener([&](HxSpriteX*, void*) { ++calls; }, 0);
+        s->doUpdate(c.dt);
+        const double interval = s->getFrameInterval();
+        const double whole = std::floor(static_cast<double>(c.dt) / interval);
+        const int expected = c.hold ? 4 : static_cast<int>(std::fmod(whole, 5.0));
+        EXPECT_EQ(s->m_FrameIndex, expected) << c.frequency << " fps, dt " << c.dt;
+        EXPECT_GE(s->getElapsedTime(), 0.f);
+        EXPECT_LT(s->getElapsedTime(), s->getFrameInterval());
+        // At most one update's worth of listener calls.
+        EXPECT_GT(calls, 0);
+        EXPECT_LE(calls, HxSpriteX::kMaxStepsPerUpdate);
+    }
+    // An infinite or NaN dt is no time at all.
+    sprite->doUpdate(INFINITY);
+    sprite->doUpdate(NAN);
+    EXPECT_EQ(sprite->m_FrameIndex, 0);
+    EXPECT_EQ(sprite->getElapsedTime(), 0.f);
 }
 
 TEST_F(HxSpriteXTest, LoopsOrHoldsTheFinalFrame)

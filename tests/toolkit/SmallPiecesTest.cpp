@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/base/RefPtr.h"
+#include "engine/core/Accelerometer.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
@@ -167,6 +169,30 @@ TEST_F(SmallPieces, AccelerateManagerKeepsTheLatestReading)
     EXPECT_DOUBLE_EQ(out.timestamp, 42);
 }
 
+// The manager must take over from a delegate set before it existed. The
+// singleton lives for the process, so this runs in a fresh one.
+class OtherAccelerometerDelegate : public engine::AccelerometerDelegate {
+public:
+    void didAccelerate(const engine::Acceleration&) override {}
+};
+
+TEST_F(SmallPieces, AccelerateManagerReplacesAnEarlierDelegate)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            OtherAccelerometerDelegate other;
+            engine::Director* director = engine::Director::getInstance();
+            director->setAccelerometerDelegate(&other);
+            HxAccelerateManager* acc = HxAccelerateManager::getInstance();
+            engine::Acceleration reading;
+            reading.x = 0.75;
+            director->deliverAcceleration(reading);
+            std::exit(director->getAccelerometerDelegate() == acc && acc->getAccelerationX() == 0.75f ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(SmallPieces, ParticleEffectFollowsItsNodeAndEnds)
 {
     engine::RefPtr<engine::Node> root(engine::Node::create());
@@ -195,6 +221,23 @@ TEST_F(SmallPieces, ParticleEffectFollowsItsNodeAndEnds)
     follower->doUpdate(dt);
     EXPECT_TRUE(follower->getIsDead());
     EXPECT_FALSE(follower->getPs()->isActive());
+
+    // Life used up exactly still ends the effect.
+    struct LifeCase {
+        float life;
+        float dt;
+        int diesInUpdate;
+    } lives[] = {{0.5f, 0.25f, 2}, {0.5f, 0.2f, 3}, {1.f, 0.125f, 8}};
+    for (const LifeCase& c : lives) {
+        engine::RefPtr<HxPaEffect> timed(HxPaEffect::create(nullptr, nullptr, {}));
+        timed->setLifeTime(c.life);
+        int update = 0;
+        while (!timed->getIsDead() && update < 20) {
+            timed->doUpdate(c.dt);
+            ++update;
+        }
+        EXPECT_EQ(update, c.diesInUpdate) << c.life << " in steps of " << c.dt;
+    }
 
     engine::RefPtr<HxPaEffect> still(HxPaEffect::create(nullptr, nullptr, engine::Vec2(3, 4)));
     still->doUpdate(dt);

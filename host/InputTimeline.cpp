@@ -7,6 +7,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "host/PlayerOptions.h"
+#include "host/PrintableText.h"
+
 namespace host {
 
 namespace {
@@ -46,7 +49,7 @@ bool toFrame(const std::string& text, long& out)
     errno = 0;
     char* end = nullptr;
     long v = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || errno != 0 || *end != '\0' || v < 1) return false;
+    if (text.empty() || errno != 0 || *end != '\0' || v < 1 || v > kMaxFrameNumber) return false;
     out = v;
     return true;
 }
@@ -71,13 +74,13 @@ bool InputTimeline::load(const std::string& path, std::string& error)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = "cannot read the input timeline '" + path + "'";
+        error = "cannot read the input timeline '" + printableText(path) + "'";
         return false;
     }
     std::ostringstream text;
     text << in.rdbuf();
     if (!parse(text.str(), error)) {
-        error = path + ": " + error;
+        error = printableText(path) + ": " + error;
         return false;
     }
     return true;
@@ -116,7 +119,8 @@ bool InputTimeline::parseLine(const std::string& rawLine, int number, std::strin
     InputEvent event;
     event.line = number;
     if (!toFrame(w[0], event.frame)) {
-        error = at(number) + "the frame must be a whole number 1 or more, got '" + w[0] + "'";
+        error = at(number) + "the frame must be a whole number from 1 to " + std::to_string(kMaxFrameNumber) +
+                ", got '" + printableText(w[0]) + "'";
         return false;
     }
     if (w.size() < 2) {
@@ -128,7 +132,7 @@ bool InputTimeline::parseLine(const std::string& rawLine, int number, std::strin
         if (w[1] == k.name) kind = &k;
     }
     if (!kind) {
-        error = at(number) + "unknown event '" + w[1] +
+        error = at(number) + "unknown event '" + printableText(w[1]) +
                 "' (tilt, touch-down, touch-move, touch-up, background, foreground, context-lost)";
         return false;
     }
@@ -146,7 +150,8 @@ bool InputTimeline::parseLine(const std::string& rawLine, int number, std::strin
         return false;
     }
     if (!toFloat(w[2], event.x) || !toFloat(w[3], event.y)) {
-        error = at(number) + w[1] + ": X and Y must be numbers, got '" + w[2] + "' '" + w[3] + "'";
+        error = at(number) + w[1] + ": X and Y must be numbers, got '" + printableText(w[2]) + "' '" +
+                printableText(w[3]) + "'";
         return false;
     }
     if (event.kind == InputKind::Tilt) {

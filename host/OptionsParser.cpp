@@ -5,11 +5,12 @@
 #include <cstdlib>
 #include <utility>
 
+#include "host/PrintableText.h"
+
 namespace host {
 
 namespace {
 
-constexpr long kMaxFrames = 1000000000L;
 constexpr int kMaxFrameSide = 8192;
 
 bool parseLong(const std::string& text, long& out)
@@ -40,7 +41,7 @@ bool parseFramePrefixed(const std::string& text, long& frame, std::string& rest)
     size_t colon = text.find(':');
     if (colon == std::string::npos) return false;
     long value = 0;
-    if (!parseLong(text.substr(0, colon), value) || value < 1 || value > kMaxFrames) return false;
+    if (!parseLong(text.substr(0, colon), value) || value < 1 || value > kMaxFrameNumber) return false;
     rest = text.substr(colon + 1);
     if (rest.empty()) return false;
     frame = value;
@@ -62,7 +63,7 @@ bool parseFrameSize(const std::string& text, int& width, int& height)
 
 std::string badValue(const std::string& flag, const std::string& value, const std::string& expected)
 {
-    return flag + ": expected " + expected + ", got '" + value + "'";
+    return flag + ": expected " + expected + ", got '" + printableText(value) + "'";
 }
 
 }  // namespace
@@ -94,7 +95,7 @@ bool OptionsParser::parse(const std::vector<std::string>& args, PlayerOptions& o
         }
         if (flag == "--headless" || flag == "--stats") {
             if (inlineValue) {
-                error = flag + " takes no value";
+                error = printableText(flag) + " takes no value";
                 return false;
             }
             (flag == "--headless" ? options.headless : options.stats) = true;
@@ -107,7 +108,7 @@ bool OptionsParser::parse(const std::vector<std::string>& args, PlayerOptions& o
         bool known = false;
         for (const char* f : kValueFlags) known = known || flag == f;
         if (!known) {
-            error = "unknown option '" + args[i] + "' (see --help)";
+            error = "unknown option '" + printableText(args[i]) + "' (see --help)";
             return false;
         }
         if (!inlineValue) {
@@ -126,7 +127,7 @@ bool OptionsParser::parse(const std::vector<std::string>& args, PlayerOptions& o
             options.projectDir = value;
         } else if (flag == "--frames") {
             long n = 0;
-            if (!parseLong(value, n) || n < 1 || n > kMaxFrames) {
+            if (!parseLong(value, n) || n < 1 || n > kMaxFrameNumber) {
                 error = badValue(flag, value, "a whole number of frames, at least 1");
                 return false;
             }

@@ -14,6 +14,7 @@
 #include "engine/platform/FileUtils.h"
 #include "host/HeadlessGLContext.h"
 #include "host/PlayerArgsTable.h"
+#include "host/PrintableText.h"
 #include "host/ScreenshotWriter.h"
 #include "host/SdlGLContext.h"
 #include "host/WindowInput.h"
@@ -123,7 +124,11 @@ bool Player::prepare(std::string& error)
         return false;
     }
     if (!m_options.inputFile.empty() && !m_timeline.load(m_options.inputFile, error)) return false;
+    warnOfLateEvents();
     if (!prepareDataDir(error)) return false;
+    for (const ScreenshotRequest& shot : m_options.screenshots) {
+        if (!ScreenshotWriter::checkWritable(shot.path, error)) return false;
+    }
 
     if (m_options.hasSeed) {
         srand48(m_options.seed);
@@ -133,6 +138,22 @@ bool Player::prepare(std::string& error)
     // The library first: a GL context is worth making only for a game.
     if (!m_library.load(error)) return false;
     return createContext(error);
+}
+
+void Player::warnOfLateEvents() const
+{
+    if (m_options.frames == 0 || m_timeline.lastFrame() <= m_options.frames) return;
+    size_t late = 0;
+    const InputEvent* first = nullptr;
+    for (const InputEvent& event : m_timeline.events()) {
+        if (event.frame <= m_options.frames) continue;
+        if (!first) first = &event;
+        ++late;
+    }
+    std::fprintf(stderr,
+                 "player: %s: %zu event(s) from line %d on (frame %ld) come after the last frame (--frames %ld) and "
+                 "will not be delivered\n",
+                 printableText(m_options.inputFile).c_str(), late, first->line, first->frame, m_options.frames);
 }
 
 bool Player::prepareDataDir(std::string& error)
@@ -292,7 +313,7 @@ void Player::reportMissedScreenshots()
         const ScreenshotRequest& shot = m_options.screenshots[i];
         std::fprintf(stderr, "player: frame %ld was not drawn (the game was in the background or the run ended): no "
                              "screenshot '%s'\n",
-                     shot.frame, shot.path.c_str());
+                     shot.frame, printableText(shot.path).c_str());
         m_failed = true;
     }
 }

@@ -45,6 +45,8 @@ public:
 private:
     bool prepare(std::string& error);
     bool prepareDataDir(std::string& error);
+    // One line when the timeline has events past --frames.
+    void warnOfLateEvents() const;
     bool createContext(std::string& error);
     void boot();
     void runFrames();

@@ -6,6 +6,9 @@
 
 namespace host {
 
+// The largest frame number any option or timeline event may name.
+constexpr long kMaxFrameNumber = 1000000000L;
+
 // Frames are counted from 1: frame 1 is the first director main loop.
 struct ScreenshotRequest {
     long frame = 0;

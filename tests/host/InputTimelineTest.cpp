@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/InputTimeline.h"
+#include "host/PlayerOptions.h"
 
 using host::InputEvent;
 using host::InputKind;
@@ -44,13 +45,20 @@ TEST(InputTimeline, ParsesEveryEventSortedByFrameInWrittenOrder)
 TEST(InputTimeline, BadLinesNameTheirLine)
 {
     struct Case {
-        const char* text;
-        const char* mention;
+        std::string text;
+        std::string mention;
     };
     const Case cases[] = {
         {"1 tilt 0 0\nten tilt 0 0\n", "line 2: the frame must be a whole number"},
         {"0 background\n", "line 1: the frame"},
         {"-3 background\n", "line 1: the frame"},
+        // The same last frame as --frames, --screenshot and --exec-at.
+        {"1000000001 background\n", "line 1: the frame must be a whole number from 1 to 1000000000"},
+        {"9223372036854775807 background\n", "line 1: the frame"},
+        // Unprintable bytes are shown escaped, so the message is whole.
+        {std::string("5 jump\0er\n", 11), "line 1: unknown event 'jump\\x00er'"},
+        {"\x01\x1b[2J tilt 0 0\n", "got '\\x01\\x1b[2J'"},
+        {"5 tilt 0\x7f 0\n", "got '0\\x7f' '0'"},
         {"5\n", "line 1: an event must follow"},
         {"5 jump\n", "line 1: unknown event 'jump'"},
         {"5 tilt 0.1\n", "line 1: tilt needs X and Y"},
@@ -79,6 +87,14 @@ TEST(InputTimeline, TouchOrderIsCheckedAfterSorting)
     InputTimeline timeline(854, 480);
     std::string error;
     EXPECT_TRUE(timeline.parse("9 touch-up 3 3\n5 touch-down 3 3\n", error)) << error;
+}
+
+TEST(InputTimeline, TheLastFrameAnyOptionMayNameIsAccepted)
+{
+    InputTimeline timeline(854, 480);
+    std::string error;
+    ASSERT_TRUE(timeline.parse("1000000000 background\n", error)) << error;
+    EXPECT_EQ(timeline.lastFrame(), host::kMaxFrameNumber);
 }
 
 TEST(InputTimeline, MissingFileIsAnError)

@@ -112,6 +112,11 @@ TEST(OptionsParser, BadValuesAreRejectedWithAClearMessage)
         {{"extra"}, {"unknown option 'extra'"}},
         {{"--frames", "100", "--screenshot", "101:late.png"}, {"--screenshot", "101", "(100)"}},
         {{"--frames", "100", "--exec-at", "200:print(1)"}, {"--exec-at", "200", "(100)"}},
+        {{"--frames", "1000000001"}, {"--frames"}},
+        {{"--exec-at", "1000000001:print(1)"}, {"--exec-at"}},
+        // Control bytes of a value are shown escaped, never sent to the terminal.
+        {{"--frames", "1\x1b[2J"}, {"'1\\x1b[2J'"}},
+        {{"--fl\ty"}, {"unknown option '--fl\\x09y'"}},
     };
     for (const Case& c : cases) {
         PlayerOptions o;
@@ -120,6 +125,7 @@ TEST(OptionsParser, BadValuesAreRejectedWithAClearMessage)
         for (const std::string& a : c.args) line += a + " ";
         EXPECT_FALSE(parse(c.args, o, error)) << line;
         EXPECT_EQ(error.find('\n'), std::string::npos) << line;
+        EXPECT_EQ(error.find('\x1b'), std::string::npos) << line;
         for (const std::string& m : c.mentions) EXPECT_NE(error.find(m), std::string::npos) << line << "-> " << error;
     }
 }

@@ -8,6 +8,7 @@ if(TARGET host_core)
     ${CMAKE_CURRENT_SOURCE_DIR}/host/TiltModelTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/host/PlayerArgsTableTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/host/FrameStatsTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/host/ScreenshotWriterTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/host/DemoDataScriptsTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/support/TestMain.cpp)
   target_include_directories(host_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
@@ -158,5 +159,16 @@ if(TARGET player)
     EXPECT "player: no application package at '/nonexistent/package'")
   add_player_test(bad_timeline FAIL ARGS ${HEADLESS} --frames 5 --input ${HOST_FIXTURES}/bad-timeline.txt
     EXPECT "bad-timeline.txt: line 2: touch-down needs X and Y")
+  # A screenshot path that cannot be written fails the run before its first frame.
+  add_player_test(screenshot_path_checked_at_start FAIL ARGS ${HEADLESS} --frames 5 --stats
+      --screenshot 5:@DIR@/missing/shot.png
+    EXPECT "player: cannot write the screenshot '.*/missing/shot.png': no directory"
+    REJECT "\"frames\"")
+  # Timeline events past --frames are named, and the run goes on.
+  add_player_test(timeline_past_last_frame ARGS ${HEADLESS} --frames 35 --input ${HOST_FIXTURES}/round-background.txt
+    EXPECT "round-background.txt: 3 event\\(s\\) from line 4 on \\(frame 40\\) come after the last frame \\(--frames 35\\)")
+  # A NUL in a timeline is shown escaped, the message is whole.
+  add_player_test(timeline_with_nul FAIL ARGS ${HEADLESS} --frames 5 --input ${HOST_FIXTURES}/nul-timeline.txt
+    EXPECT "nul-timeline.txt: line 2: unknown event 'touch\\\\x00down' \\(tilt,")
   add_player_test(help ARGS --help EXPECT "--screenshot FRAME:PATH" "--exec-at FRAME:LUA")
 endif()

@@ -109,6 +109,18 @@ if(TARGET player)
       "--exec-at" "110:RESUMED = false Link.getState = function(self) RESUMED = true return false end zhanting_UI() UI.dialogButton(UI.TAG_PAUSE, 'Resume'):activate() assert(RESUMED)"
     REJECT "\\[lua\\]")
 
+  # A dialog takes every touch: taps on its empty middle or on its buttons
+  # never reach the title menu under it, and its own buttons work.
+  add_player_test(demo_dialogs_swallow_taps
+    ARGS ${HEADLESS} --frames 200 --input ${HOST_FIXTURES}/dialog-taps.txt
+      "--exec-at" "100:assert(renwu_t.gift_taken ~= 1) SOUND = Link:getInstance():getSound() xingshoulibao_UI()"
+      "--exec-at" "120:assert(UI.hasDialog(UI.TAG_GIFT), 'the gift dialog went away') assert(UI.runningScene() == Title.scene, 'a round started under the dialog')"
+      "--exec-at" "140:assert(renwu_t.gift_taken == 1, 'the gift was not taken') assert(not UI.hasDialog(UI.TAG_GIFT)) assert(Link:getInstance():getSound() == SOUND, 'the sound switch was tapped')"
+      "--exec-at" "150:renwu_UI()"
+      "--exec-at" "170:assert(UI.hasDialog(UI.TAG_MISSIONS), 'the missions dialog went away') assert(UI.runningScene() == Title.scene, 'a round started under the dialog')"
+      "--exec-at" "190:assert(not UI.hasDialog(UI.TAG_MISSIONS), 'Close did not close') assert(Link:getInstance():getSound() == SOUND, 'the sound switch was tapped')"
+    REJECT "\\[lua\\]")
+
   # From the title (no round), the background leaves no dialog and the
   # director runs again on return.
   add_player_test(demo_title_background

@@ -70,11 +70,23 @@ function UI.runningScene()
     return engine.Director:getInstance():getRunningScene()
 end
 
--- A layer that takes every touch its menus leave, so nothing underneath
--- reacts while it is open.
-function UI.modalLayer()
+-- Touch priorities: a lower one is asked first, and menus take theirs at
+-- -128. A dialog asks its own buttons first, then its modal layer, which
+-- takes every other touch, both before any menu under it; each new dialog
+-- comes before those already open.
+UI.nextDialogPriority = UI.nextDialogPriority or -130
+
+function UI.takeDialogPriority()
+    local priority = UI.nextDialogPriority
+    UI.nextDialogPriority = priority - 2
+    return priority
+end
+
+-- A layer that takes every touch asked of it at this priority, so nothing
+-- underneath reacts while it is open; its buttons must come first.
+function UI.modalLayer(priority)
     local layer = engine.Layer:create()
-    layer:registerScriptTouchHandler(function() return true end, false, -127, true)
+    layer:registerScriptTouchHandler(function() return true end, false, priority or UI.takeDialogPriority(), true)
     layer:setTouchEnabled(true)
     return layer
 end
@@ -86,7 +98,8 @@ function UI.dialog(tag, title, lines, buttons)
     if not scene then return nil end
     scene:removeChildByTag(tag, true)
     local win = UI.winSize()
-    local layer = UI.modalLayer()
+    local priority = UI.takeDialogPriority()
+    local layer = UI.modalLayer(priority)
     local dim = UI.panel(win.width, win.height, {0, 0, 0}, 150)
     dim:setPosition(win.width / 2, win.height / 2)
     layer:addChild(dim)
@@ -116,6 +129,7 @@ function UI.dialog(tag, title, lines, buttons)
     if #items > 0 then
         local menu = engine.Menu:createWithItems(items)
         menu:alignItemsHorizontally(60)
+        menu:setTouchPriority(priority - 1)
         menu:setPosition(win.width / 2, win.height / 2 - 120)
         layer:addChild(menu)
     end

@@ -24,15 +24,21 @@ bool hasExtension(const char* list, const char* name)
 }
 }  // namespace
 
-OffscreenGLContext::~OffscreenGLContext() { destroy(); }
-
-bool OffscreenGLContext::create(int width, int height)
+OffscreenGLContext::~OffscreenGLContext()
 {
     destroy();
-    m_error.clear();
-    if (width <= 0 || height <= 0) {
-        m_error = "framebuffer size must be positive";
-        return false;
+    if (m_display) eglTerminate(static_cast<EGLDisplay>(m_display));
+}
+
+bool OffscreenGLContext::openDisplay()
+{
+    // Once per object: terminating and initialising the display on every
+    // context loss leaves what Mesa mapped for it behind (about 10 MB each).
+    if (m_display) {
+        // Still initialised, unless another user of the same display ended it.
+        if (eglQueryString(static_cast<EGLDisplay>(m_display), EGL_VENDOR)) return true;
+        m_display = nullptr;
+        m_config = nullptr;
     }
     const char* clientExtensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
     if (!hasExtension(clientExtensions, "EGL_MESA_platform_surfaceless")) {
@@ -69,25 +75,37 @@ bool OffscreenGLContext::create(int width, int height)
             return false;
         }
     }
+    m_display = display;
+    m_config = config;
+    return true;
+}
+
+bool OffscreenGLContext::create(int width, int height)
+{
+    destroy();
+    m_error.clear();
+    if (width <= 0 || height <= 0) {
+        m_error = "framebuffer size must be positive";
+        return false;
+    }
+    if (!openDisplay()) return false;
+    auto display = static_cast<EGLDisplay>(m_display);
     if (!eglBindAPI(EGL_OPENGL_ES_API)) {
-        eglTerminate(display);
         m_error = "cannot bind the GL ES API";
         return false;
     }
     const EGLint contextAttribs[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
-    EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttribs);
+    EGLContext context =
+        eglCreateContext(display, static_cast<EGLConfig>(m_config), EGL_NO_CONTEXT, contextAttribs);
     if (context == EGL_NO_CONTEXT) {
-        eglTerminate(display);
         m_error = "eglCreateContext failed";
         return false;
     }
     if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
         eglDestroyContext(display, context);
-        eglTerminate(display);
         m_error = "cannot make the context current without a surface";
         return false;
     }
-    m_display = display;
     m_context = context;
     m_width = width;
     m_height = height;
@@ -127,9 +145,7 @@ void OffscreenGLContext::destroy()
     m_framebuffer = m_colorBuffer = 0;
     eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(display, static_cast<EGLContext>(m_context));
-    eglTerminate(display);
     m_context = nullptr;
-    m_display = nullptr;
     GLContext::setAvailable(false);
     GLStateCache::invalidate();
 }

@@ -20,6 +20,8 @@ public:
     // current and sets the viewport. False (reason in error()) when EGL or
     // GL ES 2.0 is not to be had.
     bool create(int width, int height);
+    // Drops the context and its framebuffer; the display stays open for the
+    // next create() until this object goes.
     void destroy();
     bool isValid() const { return m_context != nullptr; }
     const std::string& error() const { return m_error; }
@@ -36,7 +38,10 @@ public:
     bool savePNG(const std::string& path) const;
 
 private:
+    bool openDisplay();
+
     void* m_display = nullptr;
+    void* m_config = nullptr;
     void* m_context = nullptr;
     unsigned m_framebuffer = 0;
     unsigned m_colorBuffer = 0;

@@ -9,6 +9,7 @@ if(TARGET host_core)
     ${CMAKE_CURRENT_SOURCE_DIR}/host/PlayerArgsTableTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/host/FrameStatsTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/host/ScreenshotWriterTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/host/HeadlessGLContextTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/host/DemoDataScriptsTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/support/TestMain.cpp)
   target_include_directories(host_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})

@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -13,6 +12,7 @@
 
 #include "engine/platform/FileUtils.h"
 #include "host/HeadlessGLContext.h"
+#include "host/InterruptSignals.h"
 #include "host/PlayerArgsTable.h"
 #include "host/PrintableText.h"
 #include "host/ScreenshotWriter.h"
@@ -29,9 +29,6 @@ const char kWindowTitle[] = "Old Woman";
 constexpr double kMaxDt = 0.25;
 constexpr double kNominalDt = 1.0 / 60.0;
 constexpr int kBackgroundWaitMs = 100;
-
-volatile std::sig_atomic_t g_interrupted = 0;
-void onSignal(int) { g_interrupted = 1; }
 
 double now()
 {
@@ -99,11 +96,11 @@ int Player::run()
         std::fprintf(stderr, "player: %s\n", error.c_str());
         return 1;
     }
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
+    InterruptSignals::install();
 
     boot();
     runFrames();
+    InterruptSignals::acknowledge();
     reportMissedScreenshots();
 
     if (m_options.stats) std::printf("%s\n", m_stats.toJson(FrameStats::peakResidentKb()).c_str());
@@ -200,7 +197,7 @@ void Player::boot()
 
 void Player::runFrames()
 {
-    for (long frame = 1; !m_quit && !g_interrupted && !m_fatal; ++frame) {
+    for (long frame = 1; !m_quit && !InterruptSignals::requested() && !m_fatal; ++frame) {
         if (m_options.frames > 0 && frame > m_options.frames) break;
         double start = now();
         double dt = nextDt(start);

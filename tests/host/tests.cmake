@@ -183,5 +183,17 @@ if(TARGET player)
   # A NUL in a timeline is shown escaped, the message is whole.
   add_player_test(timeline_with_nul FAIL ARGS ${HEADLESS} --frames 5 --input ${HOST_FIXTURES}/nul-timeline.txt
     EXPECT "nul-timeline.txt: line 2: unknown event 'touch\\\\x00down' \\(tilt,")
+  # SIGINT and SIGTERM stop the player: between frames cleanly, and within
+  # a grace time even while a script never returns.
+  # Column meaning: signal, how the player ends, a chunk that runs at frame 5.
+  foreach(row "INT;clean;x = 1" "TERM;clean;x = 1" "INT;signal;while true do end" "TERM;signal;while true do end")
+    list(GET row 0 sig)
+    list(GET row 1 ending)
+    list(GET row 2 chunk)
+    add_test(NAME host_stop_by_sig${sig}_${ending}
+      COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/host/StopBySignal.sh ${sig} ${ending} $<TARGET_FILE:player>
+        --headless --fixed-dt 0.016667 --data-dir ${HOST_RUNS}/stop_by_sig${sig}_${ending} "--exec-at" "5:${chunk}")
+    set_tests_properties(host_stop_by_sig${sig}_${ending} PROPERTIES TIMEOUT 60)
+  endforeach()
   add_player_test(help ARGS --help EXPECT "--screenshot FRAME:PATH" "--exec-at FRAME:LUA")
 endif()

@@ -12,6 +12,7 @@ namespace host {
 namespace {
 
 constexpr int kMaxFrameSide = 8192;
+constexpr long kMaxFps = 1000;
 
 bool parseLong(const std::string& text, long& out)
 {
@@ -104,7 +105,7 @@ bool OptionsParser::parse(const std::vector<std::string>& args, PlayerOptions& o
 
         static const char* const kValueFlags[] = {"--project", "--frames",     "--fixed-dt", "--seed",
                                                   "--frame",   "--data-dir",   "--screenshot", "--input",
-                                                  "--exec-at"};
+                                                  "--exec-at", "--fps"};
         bool known = false;
         for (const char* f : kValueFlags) known = known || flag == f;
         if (!known) {
@@ -139,6 +140,13 @@ bool OptionsParser::parse(const std::vector<std::string>& args, PlayerOptions& o
                 return false;
             }
             options.fixedDt = dt;
+        } else if (flag == "--fps") {
+            long fps = 0;
+            if (!parseLong(value, fps) || fps < 1 || fps > kMaxFps) {
+                error = badValue(flag, value, "frames per second, 1 to " + std::to_string(kMaxFps));
+                return false;
+            }
+            options.fps = static_cast<int>(fps);
         } else if (flag == "--seed") {
             long seed = 0;
             if (!parseLong(value, seed)) {
@@ -213,6 +221,8 @@ std::string OptionsParser::usage()
            "  --frames N             quit after N frames\n"
            "  --fixed-dt SECONDS     step every frame with this dt instead of the measured one\n"
            "  --seed N               seed the 48-bit random generator (srand48)\n"
+           "  --fps N                at most N frames a second (default: one per vsync, or the\n"
+           "                         display's rate, 60 if unknown, where vsync does not wait)\n"
            "  --frame WxH            frame size in pixels (default 854x480)\n"
            "  --data-dir DIR         where the settings store lives (default:\n"
            "                         $XDG_DATA_HOME/oldwoman or ~/.local/share/oldwoman)\n"

@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 #include <utility>
 
 #include "engine/platform/FileUtils.h"
+#include "host/FramePacer.h"
 #include "host/HeadlessGLContext.h"
 #include "host/InterruptSignals.h"
 #include "host/PlayerArgsTable.h"
@@ -180,7 +182,29 @@ bool Player::createContext(std::string& error)
     if (!m_context->create(error)) return false;
     m_library.setGLAvailable(true);
     if (m_window) m_windowInput = std::make_unique<WindowInput>(*m_window, m_tilt, *this);
+    createPacer();
     return true;
+}
+
+void Player::createPacer()
+{
+    const bool asked = m_options.fps > 0;
+    if (!m_window && !asked) return;  // headless runs as fast as it can
+    int fps = m_options.fps;
+    if (!asked) fps = m_window->refreshRate() > 0 ? m_window->refreshRate() : 60;
+    const bool noVsync = m_window && !m_window->swapIntervalSet();
+    m_pacer = std::make_unique<FramePacer>(fps, asked || noVsync);
+    if (noVsync && !asked) std::fprintf(stderr, "player: the driver offers no vsync; pacing frames at %d a second\n", fps);
+}
+
+void Player::paceFrame()
+{
+    if (!m_pacer) return;
+    const double delay = m_pacer->delayAfterFrame(now());
+    if (m_pacer->takeStartedNotice()) {
+        std::fprintf(stderr, "player: vsync is not in effect; pacing frames at %g a second\n", m_pacer->fps());
+    }
+    if (delay > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(delay));
 }
 
 void Player::boot()
@@ -221,6 +245,7 @@ void Player::runFrames()
 
         m_stats.addFrame((now() - start) * 1000.0);
         if (m_options.stats) m_stats.sampleNodeCount(static_cast<size_t>(m_library.nodeCount()));
+        paceFrame();
     }
 }
 
@@ -331,6 +356,7 @@ void Player::enterForeground()
     if (!m_background) return;
     m_background = false;
     m_lastFrameStart = -1.0;  // the time away is no frame's dt
+    if (m_pacer) m_pacer->restart();
     m_library.enterForeground();
 }
 

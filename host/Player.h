@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/FramePacer.h"
 #include "host/FrameStats.h"
 #include "host/GameLibrary.h"
 #include "host/InputSink.h"
@@ -48,6 +49,9 @@ private:
     // One line when the timeline has events past --frames.
     void warnOfLateEvents() const;
     bool createContext(std::string& error);
+    // Frame pacing where vsync does not hold the frames, or --fps asks.
+    void createPacer();
+    void paceFrame();
     void boot();
     void runFrames();
     void applyTimeline(long frame);
@@ -68,6 +72,7 @@ private:
     std::unique_ptr<PlayerGLContext> m_context;
     SdlGLContext* m_window = nullptr;  // m_context when windowed
     std::unique_ptr<WindowInput> m_windowInput;
+    std::unique_ptr<FramePacer> m_pacer;  // null: frames run unpaced
 
     bool m_quit = false;
     bool m_background = false;

@@ -25,6 +25,7 @@ struct PlayerOptions {
     bool headless = false;
     long frames = 0;            // 0: run until the window closes (or SIGINT)
     double fixedDt = 0.0;       // 0: measured dt
+    int fps = 0;                // 0: the display's rate, kept only where vsync is not in effect
     bool hasSeed = false;
     long seed = 0;
     int frameWidth = 854;

@@ -29,6 +29,12 @@ bool SdlGLContext::create(std::string& error)
             error = std::string("cannot start SDL video (no display? try --headless): ") + SDL_GetError();
             return false;
         }
+        if (isOffscreenFallback()) {
+            // SDL found no display and would draw nowhere, for ever.
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            error = "no display; use --headless";
+            return false;
+        }
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -56,10 +62,29 @@ bool SdlGLContext::create(std::string& error)
         destroy();
         return false;
     }
-    // One frame per vsync, as on the phone; not every driver can.
-    SDL_GL_SetSwapInterval(1);
+    // One frame per vsync, as on the phone; not every driver can (the
+    // player paces frames itself where the swap does not wait).
+    m_swapIntervalSet = SDL_GL_SetSwapInterval(1) == 0;
     glViewport(0, 0, m_width, m_height);
     return true;
+}
+
+bool SdlGLContext::isOffscreenFallback()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return true;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy") return false;
+    // Asked for by name, it is the user's choice.
+    const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+    return !(wanted && name == wanted);
+}
+
+int SdlGLContext::refreshRate() const
+{
+    SDL_DisplayMode mode{};
+    if (m_window && SDL_GetWindowDisplayMode(m_window, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+    return 0;
 }
 
 void SdlGLContext::destroy()

@@ -41,7 +41,8 @@ TEST(OptionsParser, EveryFlagInBothSpellings)
                                      "--fixed-dt", "0.02",      "--seed=-7",          "--frame",
                                      "1280x720",  "--data-dir", "/tmp/d",             "--screenshot",
                                      "10:a.png",  "--screenshot=300:dir/b:c.png",     "--input",
-                                     "t.txt",     "--exec-at",  "5:x = 1 print(\"a:b\")", "--stats"};
+                                     "t.txt",     "--exec-at",  "5:x = 1 print(\"a:b\")", "--stats",
+                                     "--fps=30"};
     ASSERT_TRUE(parse(args, o, error)) << error;
     EXPECT_EQ(o.projectDir, "pkg");
     EXPECT_TRUE(o.headless);
@@ -62,6 +63,7 @@ TEST(OptionsParser, EveryFlagInBothSpellings)
     EXPECT_EQ(o.execs[0].frame, 5);
     EXPECT_EQ(o.execs[0].code, "x = 1 print(\"a:b\")");
     EXPECT_TRUE(o.stats);
+    EXPECT_EQ(o.fps, 30);
     EXPECT_EQ(o.arguments, args);
 }
 
@@ -73,7 +75,7 @@ TEST(OptionsParser, HelpIsAFlagAndUsageNamesEveryFlag)
     EXPECT_TRUE(o.help);
     std::string usage = OptionsParser::usage();
     for (const char* flag : {"--project", "--headless", "--frames", "--fixed-dt", "--seed", "--frame ", "--data-dir",
-                             "--screenshot", "--input", "--exec-at", "--stats", "--help"}) {
+                             "--screenshot", "--input", "--exec-at", "--stats", "--fps", "--help"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }
@@ -96,6 +98,9 @@ TEST(OptionsParser, BadValuesAreRejectedWithAClearMessage)
         {{"--fixed-dt", "2"}, {"--fixed-dt"}},
         {{"--fixed-dt", "nan"}, {"--fixed-dt"}},
         {{"--seed", "1.5"}, {"--seed", "'1.5'"}},
+        {{"--fps", "0"}, {"--fps", "'0'"}},
+        {{"--fps", "1001"}, {"--fps", "1 to 1000"}},
+        {{"--fps", "59.94"}, {"--fps"}},
         {{"--frame", "854"}, {"--frame", "'854'"}},
         {{"--frame", "0x480"}, {"--frame"}},
         {{"--frame", "854x-1"}, {"--frame"}},

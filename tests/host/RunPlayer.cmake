@@ -1,5 +1,6 @@
 # Runs the player once and checks what it did. Variables (-D):
 #   PLAYER        the player executable
+#   WRAP          a command that runs it (an environment, a display), "|"-separated
 #   ARGS          its arguments, separated by "|"
 #   EXPECT_EXIT   0, or "fail" for any non-zero exit
 #   EXPECT        output (stdout and stderr) patterns that must all match, "|"-separated
@@ -13,7 +14,8 @@ foreach(dir IN LISTS fresh)
 endforeach()
 
 string(REPLACE "|" ";" args "${ARGS}")
-execute_process(COMMAND ${PLAYER} ${args}
+string(REPLACE "|" ";" wrap "${WRAP}")
+execute_process(COMMAND ${wrap} ${PLAYER} ${args}
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 240)
 set(output "${out}${err}")
 message("${output}")

@@ -8,6 +8,7 @@ if(TARGET host_core)
     ${CMAKE_CURRENT_SOURCE_DIR}/host/TiltModelTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/host/PlayerArgsTableTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/host/FrameStatsTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/host/FramePacerTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/host/ScreenshotWriterTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/host/HeadlessGLContextTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/host/DemoDataScriptsTest.cpp
@@ -29,19 +30,19 @@ if(TARGET player)
   set(HOST_FIXTURES ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/host)
   set(HOST_RUNS ${CMAKE_BINARY_DIR}/tests/host-runs)
 
-  # add_player_test(name [FAIL] [AFTER test] ARGS ... [EXPECT ...] [REJECT ...] [PNGS ...])
+  # add_player_test(name [FAIL] [AFTER test] [WRAP command ...] ARGS ... [EXPECT ...] [REJECT ...] [PNGS ...])
   # The run's directory is <dir>: "@DIR@" in an argument stands for it. It
   # starts empty, except AFTER another test: then it is that test's, as
   # that run left it.
   function(add_player_test name)
-    cmake_parse_arguments(P "FAIL" "AFTER" "ARGS;EXPECT;REJECT;PNGS" ${ARGN})
+    cmake_parse_arguments(P "FAIL" "AFTER" "WRAP;ARGS;EXPECT;REJECT;PNGS" ${ARGN})
     set(dir ${HOST_RUNS}/${name})
     set(fresh ${dir})
     if(P_AFTER)
       set(dir ${HOST_RUNS}/${P_AFTER})
       set(fresh "")
     endif()
-    foreach(list ARGS PNGS)
+    foreach(list WRAP ARGS PNGS)
       string(REPLACE "@DIR@" "${dir}" P_${list} "${P_${list}}")
       list(JOIN P_${list} "|" joined_${list})
     endforeach()
@@ -52,7 +53,7 @@ if(TARGET player)
       set(exit fail)
     endif()
     add_test(NAME host_${name}
-      COMMAND ${CMAKE_COMMAND} -DPLAYER=$<TARGET_FILE:player> "-DARGS=${joined_ARGS}" -DEXPECT_EXIT=${exit}
+      COMMAND ${CMAKE_COMMAND} -DPLAYER=$<TARGET_FILE:player> "-DWRAP=${joined_WRAP}" "-DARGS=${joined_ARGS}" -DEXPECT_EXIT=${exit}
         "-DEXPECT=${expect}" "-DREJECT=${reject}" -DPNG_CHECK=$<TARGET_FILE:png_check> "-DPNGS=${joined_PNGS}"
         "-DFRESH_DIRS=${fresh}" -P ${CMAKE_CURRENT_SOURCE_DIR}/host/RunPlayer.cmake)
     set_tests_properties(host_${name} PROPERTIES TIMEOUT 300)
@@ -195,5 +196,21 @@ if(TARGET player)
         --headless --fixed-dt 0.016667 --data-dir ${HOST_RUNS}/stop_by_sig${sig}_${ending} "--exec-at" "5:${chunk}")
     set_tests_properties(host_stop_by_sig${sig}_${ending} PROPERTIES TIMEOUT 60)
   endforeach()
+  # The windowed player: without a display it says so and stops; under
+  # Xvfb (no vsync) it keeps to 60 frames a second.
+  add_player_test(window_without_display FAIL
+    WRAP ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=SDL_VIDEODRIVER
+    ARGS --frames 30 --data-dir @DIR@/data
+    EXPECT "player: no display; use --headless")
+  find_program(XVFB_RUN xvfb-run)
+  if(XVFB_RUN)
+    add_player_test(window_paced_without_vsync
+      WRAP ${XVFB_RUN} -a -s "-screen 0 1024x768x24"
+      ARGS --frames 60 --data-dir @DIR@/data --input ${HOST_FIXTURES}/start-round.txt
+        "--exec-at" "45:assert(UI.runningScene() ~= Title.scene, 'no round')"
+      EXPECT "pacing frames at 60 a second"
+      REJECT "\\[lua\\]")
+  endif()
+
   add_player_test(help ARGS --help EXPECT "--screenshot FRAME:PATH" "--exec-at FRAME:LUA")
 endif()

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # One entry point for a fresh Debian machine:
-#   ./game.sh play [player flags]   install dependencies, build, run the game
-#   ./game.sh test                  build and run every test
-#   ./game.sh deps | build          the single steps
+#   ./game.sh play [player flags]   install dependencies, build what playing
+#                                   needs (player, libgame.so, sample package), run
+#   ./game.sh test                  build everything and run every test
+#   ./game.sh deps | build          the single steps (build builds everything)
+# JOBS=N sets the build's and the tests' job count (default: every core).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${BUILD_DIR:-$here/build}
+jobs=${JOBS:-$(nproc)}
 
 deps() {
   local missing=()
@@ -27,9 +30,16 @@ deps() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-build() {
+configure() {
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-  cmake --build "$build" -j "$(nproc)"
+}
+
+# build [target...]: the named targets, or everything.
+build() {
+  configure
+  local targets=()
+  [ $# -gt 0 ] && targets=(--target "$@")
+  cmake --build "$build" -j "$jobs" "${targets[@]}"
 }
 
 cmd=${1:-play}
@@ -37,7 +47,7 @@ shift || true
 case "$cmd" in
   deps) deps ;;
   build) deps; build ;;
-  play) deps; build; exec "$build/host/player" "$@" ;;
-  test) deps; build; ctest --test-dir "$build" --output-on-failure -j "$(nproc)" ;;
+  play) deps; build player game demo_package; exec "$build/host/player" "$@" ;;
+  test) deps; build; ctest --test-dir "$build" --output-on-failure -j "$jobs" ;;
   *) echo "usage: $0 play [player flags] | test | deps | build" >&2; exit 2 ;;
 esac

@@ -1,6 +1,6 @@
 // The counters of the current round: time played, kills by kind, coins,
-// bosses, dash and YueTu time, and the two tutorial counters. Written by
-// the play field and the objects, read by the missions and the spawners.
+// bosses, dash and YueTu time, and the two tutorial counters. The missions
+// read them (GlobalObj); what happens in the round writes them.
 #pragma once
 
 class GameDataCount {

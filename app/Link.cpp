@@ -36,8 +36,8 @@ void Link::setState(bool state)
 {
     (void)state;
     GlobalObj::getInstance()->m_ActorDead = false;
-    // The hero's revived mode and the monsters' deaths come with the hero
-    // and the world manager.
+    // A revive counts for the missions that count revives; the round has no
+    // hero to put in its revived mode and no monsters to clear.
     const int missions[3] = {
         LuaEx::getInt("renwu_t", "RenWu_1"),
         LuaEx::getInt("renwu_t", "RenWu_2"),

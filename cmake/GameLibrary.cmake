@@ -1,11 +1,15 @@
-# The game library: every source under the subsystem folders, built once
-# as a static library (tests) and once as libgame.so (the host loads it).
-set(GAME_FOLDERS app script scene world player enemies attacks tutorial toolkit sources)
-set(GAME_SOURCES)
-foreach(folder ${GAME_FOLDERS})
-  file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
-  list(APPEND GAME_SOURCES ${folder_sources})
-endforeach()
+# The game library, built once as a static library (tests, benchmarks) and
+# once as libgame.so (the host loads it), from the same objects. Each folder
+# lists its sources in its sources.cmake; a folder joins GAME_FOLDERS when
+# its first class does.
+include(ToluaBinding)
+
+set(GAME_FOLDERS
+  app
+  script
+  scene
+  toolkit
+  sources)
 
 # The JDK's jni.h (default-jdk-headless).
 find_path(JNI_INCLUDE_DIR jni.h
@@ -13,23 +17,25 @@ find_path(JNI_INCLUDE_DIR jni.h
   REQUIRED)
 get_filename_component(JNI_MD_DIR ${JNI_INCLUDE_DIR}/linux ABSOLUTE)
 
-set(GAME_BINDINGS)
-if(EXISTS ${CMAKE_SOURCE_DIR}/app/lua/Link.pkg)
-  tolua_binding(LINK_BINDING ${CMAKE_SOURCE_DIR}/app/lua/Link.pkg Link)
-  list(APPEND GAME_BINDINGS ${LINK_BINDING})
-  set_source_files_properties(${LINK_BINDING} PROPERTIES COMPILE_OPTIONS "-w")
-endif()
+# The SPX animation format, on its own so that what reads it need not link
+# the whole game.
+folder_sources(SPX_FORMAT_SOURCES toolkit SPX_SOURCES)
+add_library(spx_format STATIC ${SPX_FORMAT_SOURCES})
+target_include_directories(spx_format PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(spx_format PUBLIC engine)
 
-if(GAME_SOURCES)
-  add_library(game_objects OBJECT ${GAME_SOURCES} ${GAME_BINDINGS})
-  target_include_directories(game_objects PUBLIC ${CMAKE_SOURCE_DIR} ${JNI_INCLUDE_DIR} ${JNI_MD_DIR})
-  target_link_libraries(game_objects PUBLIC engine)
+folders_sources(GAME_SOURCES ${GAME_FOLDERS})
+folder_sources(GAME_PACKAGES app BINDING_PACKAGES)
+tolua_binding(LINK_BINDING Link ${GAME_PACKAGES})
 
-  add_library(game_static STATIC $<TARGET_OBJECTS:game_objects>)
-  target_include_directories(game_static PUBLIC ${CMAKE_SOURCE_DIR} ${JNI_INCLUDE_DIR} ${JNI_MD_DIR})
-  target_link_libraries(game_static PUBLIC engine)
+add_library(game_objects OBJECT ${GAME_SOURCES} ${LINK_BINDING})
+target_include_directories(game_objects PUBLIC ${CMAKE_SOURCE_DIR} ${JNI_INCLUDE_DIR} ${JNI_MD_DIR})
+target_link_libraries(game_objects PUBLIC spx_format engine)
 
-  add_library(game SHARED $<TARGET_OBJECTS:game_objects>)
-  target_link_libraries(game PRIVATE engine)
-  set_target_properties(game PROPERTIES OUTPUT_NAME game LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-endif()
+add_library(game_static STATIC $<TARGET_OBJECTS:game_objects>)
+target_include_directories(game_static PUBLIC ${CMAKE_SOURCE_DIR} ${JNI_INCLUDE_DIR} ${JNI_MD_DIR})
+target_link_libraries(game_static PUBLIC spx_format engine)
+
+add_library(game SHARED $<TARGET_OBJECTS:game_objects>)
+target_link_libraries(game PRIVATE spx_format engine)
+set_target_properties(game PROPERTIES OUTPUT_NAME game LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -91,22 +91,22 @@ void MyGame::update(float dt) { engine::Scene::update(dt); }
 
 void MyGame::doUpdate(float dt)
 {
-    // The world manager's step (running) and the monsters' halt (halted)
-    // arrive with the world manager; starting withholds both.
+    // The round has no world manager to step while running or to halt
+    // the monsters: nothing is stepped here.
     (void)dt;
 }
 
 void MyGame::gameStart()
 {
-    // The play field, the hero, the staffs and the spawners arrive with the
-    // world; the mission banner and the start animation are the scripts'.
+    // Only the scripts' part of the start: the mission banner and the start
+    // animation. The round builds no play field, hero, staffs or spawners.
     GlobalObj::getInstance()->UI_RenWuTask();
     GlobalObj::getInstance()->UI_Go();
 }
 
 void MyGame::jiaochengStart()
 {
-    // The practice layer arrives with the tutorial.
+    // The tutorial round has no practice layer: it starts empty.
 }
 
 void MyGame::setKaiShiYouYi(float dt)

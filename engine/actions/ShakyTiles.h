@@ -5,8 +5,6 @@
 // A target that is not a sprite only keeps time (logged once).
 #pragma once
 
-#include <cstddef>  // TileGrid.h uses size_t without including it
-
 #include "engine/actions/ActionInterval.h"
 #include "engine/render/TileGrid.h"
 

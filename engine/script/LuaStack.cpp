@@ -26,8 +26,6 @@ namespace {
 
 const char* const kTag = "lua";
 
-// Message handler of every protected call: the message with a traceback.
-
 // The global `name`, looked up inside a protected call because _G may
 // carry an __index metamethod that raises.
 int getGlobal(lua_State* L)

@@ -14,7 +14,7 @@
 
 namespace {
 
-class GlobalObjTest : public gametest::ScriptFixture {
+class GlobalObjTest : public testsupport::ScriptFixture {
 protected:
     // Defines `name` to record its call as "name(args)" in the list calls.
     void record(const std::string& name)

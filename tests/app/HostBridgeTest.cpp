@@ -10,7 +10,7 @@
 
 namespace {
 
-class HostBridgeTest : public gametest::ScriptFixture {};
+class HostBridgeTest : public testsupport::ScriptFixture {};
 
 TEST_F(HostBridgeTest, PlayerArgumentsReachTheScriptsByteForByte)
 {

@@ -31,12 +31,12 @@
 
 namespace {
 
-class LifecycleTest : public gametest::ScriptFixture {
+class LifecycleTest : public testsupport::ScriptFixture {
 protected:
     void SetUp() override
     {
         ScriptFixture::SetUp();
-        root = gametest::fixturePackage("basic");
+        root = testsupport::fixturePackage("basic");
         engine::FileUtils::instance().setResourceRoot(root);
         // Native init decides by the director's view: none yet.
         engine::Director::purge();

@@ -13,7 +13,7 @@
 
 namespace {
 
-class LinkTest : public gametest::ScriptFixture {
+class LinkTest : public testsupport::ScriptFixture {
 protected:
     void SetUp() override
     {

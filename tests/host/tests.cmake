@@ -100,6 +100,17 @@ if(TARGET player)
       --screenshot 100:@DIR@/round.png
     REJECT "\\[lua\\]")
 
+  # Tapping Start with the tutorial done starts a round: the library shows
+  # the mission banner and "Go" once each, and the round is drawn.
+  add_player_test(demo_round_start
+    ARGS ${HEADLESS} --frames 60 --input ${HOST_FIXTURES}/start-round.txt
+      "--exec-at" "1:renwu_t.JiaoCheng_Tag = 1000 CALLS = {} for _, name in ipairs({'renWuTask', 'go_UI'}) do local f = _G[name] _G[name] = function(...) CALLS[name] = (CALLS[name] or 0) + 1 return f(...) end end"
+      "--exec-at" "29:assert(CALLS.renWuTask == nil and CALLS.go_UI == nil, 'a round before the tap')"
+      "--exec-at" "50:assert(Link:getInstance():getGameMode() == 1) assert(CALLS.renWuTask == 1 and CALLS.go_UI == 1, tostring(CALLS.renWuTask) .. ' ' .. tostring(CALLS.go_UI))"
+      --screenshot 60:@DIR@/round.png
+    REJECT "\\[lua\\]"
+    PNGS @DIR@/round.png)
+
   # The revive dialog ends in setState, the stamina dialog sits under tag
   # 5005 (and stays a moment after "No thanks").
   add_player_test(demo_dialogs

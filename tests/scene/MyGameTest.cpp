@@ -12,7 +12,7 @@
 
 namespace {
 
-class MyGameTest : public gametest::ScriptFixture {
+class MyGameTest : public testsupport::ScriptFixture {
 protected:
     void SetUp() override
     {

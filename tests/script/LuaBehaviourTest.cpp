@@ -16,7 +16,7 @@ extern "C" {
 
 namespace {
 
-class LuaBehaviourTest : public gametest::ScriptFixture {
+class LuaBehaviourTest : public testsupport::ScriptFixture {
 protected:
     void SetUp() override
     {
@@ -121,7 +121,7 @@ TEST_F(LuaBehaviourTest, DestructionReleasesTheScriptObject)
     EXPECT_EQ(text("collected[1]"), "nil");
 }
 
-using LuaIntentTest = gametest::ScriptFixture;
+using LuaIntentTest = testsupport::ScriptFixture;
 
 TEST_F(LuaIntentTest, KeepsIntegersStringsAndLists)
 {

@@ -14,7 +14,7 @@ extern "C" {
 
 namespace {
 
-class LuaExTest : public gametest::ScriptFixture {
+class LuaExTest : public testsupport::ScriptFixture {
 protected:
     void SetUp() override
     {

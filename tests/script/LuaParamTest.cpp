@@ -11,7 +11,7 @@
 
 namespace {
 
-class LuaParamTest : public gametest::ScriptFixture {
+class LuaParamTest : public testsupport::ScriptFixture {
 protected:
     void SetUp() override
     {

@@ -18,7 +18,7 @@ extern "C" {
 #include "sources/module/VornModule.h"
 #include "toolkit/AudioManager.h"
 
-namespace gametest {
+namespace testsupport {
 
 std::string fixturePackage(const char* name) { return std::string(TEST_FIXTURES_DIR) + "/app/" + name; }
 
@@ -116,4 +116,4 @@ int ScriptFixture::logged(const std::string& part) const
 
 int ScriptFixture::stackTop() const { return lua_gettop(L); }
 
-}  // namespace gametest
+}  // namespace testsupport

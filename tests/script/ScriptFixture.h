@@ -8,7 +8,7 @@
 
 struct lua_State;
 
-namespace gametest {
+namespace testsupport {
 
 class ScriptFixture : public testsupport::EngineFixture {
 protected:
@@ -32,4 +32,4 @@ protected:
 
 std::string fixturePackage(const char* name);
 
-}  // namespace gametest
+}  // namespace testsupport

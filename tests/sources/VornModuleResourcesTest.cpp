@@ -22,7 +22,7 @@
 
 namespace {
 
-class VornModuleResourcesTest : public gametest::ScriptFixture {
+class VornModuleResourcesTest : public testsupport::ScriptFixture {
 protected:
     void SetUp() override
     {

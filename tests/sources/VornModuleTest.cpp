@@ -17,12 +17,12 @@ extern "C" {
 
 namespace {
 
-class VornModuleTest : public gametest::ScriptFixture {
+class VornModuleTest : public testsupport::ScriptFixture {
 protected:
     void SetUp() override
     {
         ScriptFixture::SetUp();
-        engine::FileUtils::instance().setResourceRoot(gametest::fixturePackage("vorn"));
+        engine::FileUtils::instance().setResourceRoot(testsupport::fixturePackage("vorn"));
     }
 };
 

@@ -116,7 +116,7 @@ TEST(DataInputStream, ResetReadAllAndAMissingFile)
 
 TEST(ShapeData, ReadsItsRecordAndKeepsAtMostEightPoints)
 {
-    spxtest::Bytes b;
+    testsupport::Bytes b;
     b.i32(3).i32(10).i32(-20).i32(30).i16(10);
     for (int i = 0; i < 10; ++i) b.i32(i).i32(-i);
     b.i32(77);  // whatever follows the record

@@ -119,7 +119,7 @@ protected:
     void SetUp() override
     {
         DrawingNodes::SetUp();
-        root = spxtest::scratchDir("atlas");
+        root = testsupport::scratchDir("atlas");
         std::vector<unsigned char> pixels(160 * 24 * 4, 255);
         engine::Image::savePixelsToPNG(root + "/digits.png", pixels.data(), 160, 24);
         saved = engine::FileUtils::instance().getResourceRoot();

@@ -18,10 +18,10 @@ namespace {
 // rectangle; sequence 0 plays them in order, sequence 1 is frame 2 alone.
 SPXData* fiveFrameData()
 {
-    spxtest::File f;
+    testsupport::File f;
     f.tiles = {{0, 0, 4, 4}};
     for (int i = 0; i < 5; ++i) {
-        spxtest::Frame fr;
+        testsupport::Frame fr;
         fr.top = -40, fr.bottom = 0, fr.left = -20, fr.right = 20;
         fr.refs = {{0, i, 0, 0}};
         if (i == 1 || i == 3) {

@@ -21,11 +21,11 @@ protected:
     void SetUp() override
     {
         EngineFixture::SetUp();
-        root = spxtest::scratchDir("resources");
+        root = testsupport::scratchDir("resources");
         savedRoot = engine::FileUtils::instance().getResourceRoot();
         engine::FileUtils::instance().setResourceRoot(root);
-        spxtest::writeAnimation(root, "member", "memberG", spxtest::simpleAnimation(8, 8, 3), 8, 8, kRed);
-        spxtest::writeAnimation(root, "ui", "jinbi", spxtest::simpleAnimation(4, 4, 1), 4, 4, kRed);
+        testsupport::writeAnimation(root, "member", "memberG", testsupport::simpleAnimation(8, 8, 3), 8, 8, kRed);
+        testsupport::writeAnimation(root, "ui", "jinbi", testsupport::simpleAnimation(4, 4, 1), 4, 4, kRed);
     }
     void TearDown() override
     {
@@ -77,7 +77,7 @@ TEST_F(ResourcesManagerTest, LoadingANameAgainReplacesItsEntry)
     old->retain();
     const int count = rm()->getSpxCount();
 
-    spxtest::writeAnimation(root, "member", "memberG", spxtest::simpleAnimation(8, 8, 5), 8, 8, kRed);
+    testsupport::writeAnimation(root, "member", "memberG", testsupport::simpleAnimation(8, 8, 5), 8, 8, kRed);
     rm()->loadSpx("member", "memberG");
     EXPECT_EQ(rm()->getSpxCount(), count);
     EXPECT_EQ(rm()->getSpxData("memberG")->getTotalFrameCount(), 5);
@@ -96,7 +96,7 @@ TEST_F(ResourcesManagerTest, UnknownNamesAndMissingFilesAreLogged)
     EXPECT_TRUE(logged("neverLoaded"));
     rm()->releaseSpx("neverLoaded");
 
-    spxtest::writeBytes(root + "/affect/nopicture.sprite", spxtest::simpleAnimation(4, 4, 1).encode());
+    testsupport::writeBytes(root + "/affect/nopicture.sprite", testsupport::simpleAnimation(4, 4, 1).encode());
     rm()->loadSpx("affect", "nopicture");
     EXPECT_TRUE(logged("affect/nopicture.png"));
     HxSpriteX* sprite = rm()->getSpriteX("nopicture");

@@ -11,7 +11,7 @@
 
 namespace {
 
-using spxtest::File;
+using testsupport::File;
 
 engine::Texture2D* blankTexture(int w, int h)
 {
@@ -45,7 +45,7 @@ File oneTileFile(int transform)
 {
     File f;
     f.tiles = {{10, 20, 8, 4}};
-    spxtest::Frame frame;
+    testsupport::Frame frame;
     frame.refs = {{0, 3, 5, transform}};
     f.frames = {frame};
     f.sequences = {{{0}}};
@@ -100,7 +100,7 @@ TEST_F(SPXDataTest, BoundsCollisionsAndPointsInEngineCoordinates)
 {
     File f;
     f.tiles = {{0, 0, 4, 4}};
-    spxtest::Frame frame;
+    testsupport::Frame frame;
     frame.top = -40, frame.bottom = 0, frame.left = -20, frame.right = 20;
     frame.refs = {{0, 0, 0, 0}};
     frame.rects = {{-10, -30, 20, 30}};
@@ -137,10 +137,10 @@ TEST_F(SPXDataTest, SequenceLengthsAndLayouts)
 {
     File f;
     f.tiles = {{0, 0, 4, 4}};
-    f.frames = {spxtest::Frame{}, spxtest::Frame{}};
-    spxtest::Sequence single{{1, 0, 1}};
-    spxtest::Sequence pairs{{1, 50, 0, 60}, 1};
-    spxtest::Sequence wide{std::vector<int>(44, 1), 0, 300};  // low byte of 300 is 44
+    f.frames = {testsupport::Frame{}, testsupport::Frame{}};
+    testsupport::Sequence single{{1, 0, 1}};
+    testsupport::Sequence pairs{{1, 50, 0, 60}, 1};
+    testsupport::Sequence wide{std::vector<int>(44, 1), 0, 300};  // low byte of 300 is 44
     f.sequences = {single, pairs, wide};
     SPXData* d = load(f);
 
@@ -165,7 +165,7 @@ TEST_F(SPXDataTest, SequenceLengthsAndLayouts)
     // Pairs whose stepped values all name frames are sound.
     File clean;
     clean.tiles = {{0, 0, 4, 4}};
-    clean.frames = {spxtest::Frame{}, spxtest::Frame{}};
+    clean.frames = {testsupport::Frame{}, testsupport::Frame{}};
     clean.sequences = {{{1, 0, 0, 9}, 1}};  // steps through 1, 0
     logLines.clear();
     EXPECT_FALSE(load(clean)->isDamaged());
@@ -228,7 +228,7 @@ TEST_F(SPXDataTest, TruncatedFileKeepsTheCompleteRecords)
 {
     File f;
     f.tiles = {{0, 0, 4, 4}, {4, 0, 4, 4}};
-    spxtest::Frame frame;
+    testsupport::Frame frame;
     frame.refs = {{0, 0, 0, 0}, {1, 4, 0, 0}};
     frame.points = {{1, 1}};
     f.frames = {frame, frame};

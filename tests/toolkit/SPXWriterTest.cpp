@@ -12,7 +12,7 @@
 #include "engine/render/Texture2D.h"
 #include "support/EngineFixture.h"
 #include "toolkit/SPXData.h"
-#include "toolkit/SPXWriter.h"
+#include "tools/assetgen/SPXWriter.h"
 
 namespace {
 

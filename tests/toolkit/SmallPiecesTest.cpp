@@ -247,12 +247,12 @@ TEST_F(SmallPieces, ParticleEffectFollowsItsNodeAndEnds)
 
 TEST_F(SmallPieces, StringTableReadsItsPropertyList)
 {
-    const std::string root = spxtest::scratchDir("xml");
+    const std::string root = testsupport::scratchDir("xml");
     const std::string plist =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
         "<key>title</key><string>Granny's Bubbles</string><key>coins</key><string>Coins</string>"
         "</dict></plist>\n";
-    spxtest::writeBytes(root + "/xml/string.xml", std::vector<unsigned char>(plist.begin(), plist.end()));
+    testsupport::writeBytes(root + "/xml/string.xml", std::vector<unsigned char>(plist.begin(), plist.end()));
     const std::string saved = engine::FileUtils::instance().getResourceRoot();
     engine::FileUtils::instance().setResourceRoot(root);
     HxXml* xml = HxXml::sharedXml();

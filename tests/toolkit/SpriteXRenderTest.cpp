@@ -56,11 +56,11 @@ protected:
         if (!gl) return;
         // Frame 0 places the whole picture (tile 0) at editor (10, -30): engine
         // x 10..42, y 14..30 from the sprite's position; frame 1 is empty.
-        spxtest::File f;
+        testsupport::File f;
         f.tiles = {{0, 0, 32, 16}};
-        spxtest::Frame frame;
+        testsupport::Frame frame;
         frame.refs = {{0, 10, -30, 0}};
-        f.frames = {frame, spxtest::Frame{}};
+        f.frames = {frame, testsupport::Frame{}};
         f.sequences = {{{0, 1}}};
         std::vector<unsigned char> bytes = f.encode();
         data = SPXData::create();

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace spxtest {
+namespace testsupport {
 
 struct Bytes {
     std::vector<unsigned char> b;
@@ -61,4 +61,4 @@ struct File {
     }
 };
 
-}  // namespace spxtest
+}  // namespace testsupport

@@ -17,12 +17,12 @@
 
 namespace {
 
-spxtest::File sampleFile()
+testsupport::File sampleFile()
 {
-    spxtest::File f;
+    testsupport::File f;
     f.tiles = {{0, 0, 8, 8}, {8, 0, 8, 8}, {0, 8, 16, 8}};
     for (int i = 0; i < 4; ++i) {
-        spxtest::Frame fr;
+        testsupport::Frame fr;
         fr.top = -20, fr.bottom = 0, fr.left = -10, fr.right = 10;
         fr.refs = {{i % 3, -8, -16, i}, {(i + 1) % 3, 0, -16, 7 - i}};
         fr.rects = {{-5, -10, 10, 10}};

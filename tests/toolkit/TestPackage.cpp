@@ -8,7 +8,7 @@
 
 #include "engine/render/Image.h"
 
-namespace spxtest {
+namespace testsupport {
 
 std::string scratchDir(const std::string& name)
 {
@@ -57,4 +57,4 @@ File simpleAnimation(int w, int h, int frames)
     return f;
 }
 
-}  // namespace spxtest
+}  // namespace testsupport

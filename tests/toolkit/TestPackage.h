@@ -7,7 +7,7 @@
 
 #include "tests/toolkit/SpxBytes.h"
 
-namespace spxtest {
+namespace testsupport {
 
 // A fresh, empty directory under the build tree.
 std::string scratchDir(const std::string& name);
@@ -19,4 +19,4 @@ void writeBytes(const std::string& path, const std::vector<unsigned char>& bytes
 // `frames` frames and one sequence over them.
 File simpleAnimation(int w, int h, int frames);
 
-}  // namespace spxtest
+}  // namespace testsupport

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tools/assetgen/Canvas.h"
-#include "toolkit/SPXWriter.h"
+#include "tools/assetgen/SPXWriter.h"
 
 namespace assetgen {
 

@@ -1,4 +1,4 @@
-#include "toolkit/SPXWriter.h"
+#include "tools/assetgen/SPXWriter.h"
 
 #include <algorithm>
 #include <cstdio>

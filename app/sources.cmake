@@ -1,0 +1,20 @@
+# app/: the sources compiled into the game library.
+set(SOURCES
+  AppDelegate.cpp
+  GameDataCount.cpp
+  GlobalObj.cpp
+  HxScreenChanger.cpp
+  JniEntry.cpp
+  Link.cpp
+  LinkBinding.cpp
+  NativeEntry.cpp
+  ProjectConfig.cpp
+  ProjectConfigBridge.cpp
+  StartupCall.cpp
+  host/PlayerBridge.cpp
+)
+
+# The game's tolua++ binding (Link and its helpers).
+set(BINDING_PACKAGES
+  lua/Link.pkg
+)

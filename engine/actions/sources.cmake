@@ -1,0 +1,24 @@
+# engine/actions: the sources compiled into the engine library.
+set(SOURCES
+  Action.cpp
+  ActionInstant.cpp
+  ActionInterval.cpp
+  ActionManager.cpp
+  Blink.cpp
+  CallFunc.cpp
+  DelayTime.cpp
+  FadeIn.cpp
+  FadeOut.cpp
+  FadeTo.cpp
+  MoveBy.cpp
+  MoveTo.cpp
+  Repeat.cpp
+  RepeatForever.cpp
+  RotateBy.cpp
+  ScaleBy.cpp
+  ScaleTo.cpp
+  ScriptCallFunc.cpp
+  Sequence.cpp
+  ShakyTiles.cpp
+  Spawn.cpp
+)

@@ -1,0 +1,10 @@
+# engine/base: the sources compiled into the engine library.
+set(SOURCES
+  AutoreleasePool.cpp
+  Dictionary.cpp
+  Log.cpp
+  Mat4.cpp
+  ObjectArray.cpp
+  Ref.cpp
+  StringObject.cpp
+)

@@ -1,0 +1,7 @@
+# engine/core: the sources compiled into the engine library.
+set(SOURCES
+  Application.cpp
+  Director.cpp
+  GLView.cpp
+  Scheduler.cpp
+)

@@ -1,0 +1,9 @@
+# engine/platform: the sources compiled into the engine library.
+set(SOURCES
+  AudioEngine.cpp
+  FileUtils.cpp
+  NotificationCenter.cpp
+  PropertyList.cpp
+  SdlAudioBackend.cpp
+  SettingsStore.cpp
+)

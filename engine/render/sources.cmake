@@ -1,0 +1,28 @@
+# engine/render: the sources compiled into the engine library.
+set(SOURCES
+  AtlasNode.cpp
+  BMFontConfiguration.cpp
+  DrawPrimitives.cpp
+  FontLocator.cpp
+  FontRasterizer.cpp
+  GLContextRecovery.cpp
+  GLStateCache.cpp
+  Image.cpp
+  LabelBMFont.cpp
+  LabelTTF.cpp
+  MatrixStack.cpp
+  OffscreenGLContext.cpp
+  ParticleSystem.cpp
+  ParticleSystemQuad.cpp
+  ProgressTimer.cpp
+  ShaderCache.cpp
+  ShaderProgram.cpp
+  Sprite.cpp
+  SpriteBatcher.cpp
+  SpriteFrame.cpp
+  SpriteFrameCache.cpp
+  TextWrap.cpp
+  Texture2D.cpp
+  TextureAtlas.cpp
+  TextureCache.cpp
+)

@@ -1,0 +1,24 @@
+# engine/script: the sources compiled into the engine library.
+set(SOURCES
+  LuaBindingSupport.cpp
+  LuaEngine.cpp
+  LuaManualBindings.cpp
+  LuaStack.cpp
+  ScriptEngine.cpp
+  ScriptTimer.cpp
+  Xxtea.cpp
+)
+
+# The engine's tolua++ binding: Engine.pkg first, then the packages it
+# pulls in.
+set(BINDING_PACKAGES
+  lua/Engine.pkg
+  lua/Actions.pkg
+  lua/Base.pkg
+  lua/Director.pkg
+  lua/Platform.pkg
+  lua/Render.pkg
+  lua/Scene.pkg
+  lua/Support.pkg
+  lua/UI.pkg
+)

@@ -1,0 +1,4 @@
+# scene/: the sources compiled into the game library.
+set(SOURCES
+  MyGame.cpp
+)

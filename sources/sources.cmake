@@ -1,0 +1,4 @@
+# sources/: the sources compiled into the game library.
+set(SOURCES
+  module/VornModule.cpp
+)

@@ -1,0 +1,9 @@
+# tests/app: the test sources of this folder's test program.
+set(SOURCES
+  GameDataCountTest.cpp
+  GlobalObjTest.cpp
+  HostBridgeTest.cpp
+  HxScreenChangerTest.cpp
+  LifecycleTest.cpp
+  LinkTest.cpp
+)

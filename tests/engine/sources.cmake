@@ -1,0 +1,29 @@
+# tests/engine: the test sources of this folder's test program.
+set(SOURCES
+  ActionManagerTest.cpp
+  ActionSequenceTest.cpp
+  ActionShakyTilesTest.cpp
+  ActionTest.cpp
+  DirectorDrawTest.cpp
+  DirectorFrameTest.cpp
+  LabelBMFontTest.cpp
+  LabelTTFTest.cpp
+  LuaBindingsTest.cpp
+  LuaEngineTest.cpp
+  LuaStackTest.cpp
+  MenuTest.cpp
+  NodeTreeTest.cpp
+  NodeUpdateWalkTest.cpp
+  ParticleSystemTest.cpp
+  PlatformServicesTest.cpp
+  ProgressTimerTest.cpp
+  RenderImageTest.cpp
+  RenderPropertyListTest.cpp
+  RenderShaderTest.cpp
+  RenderSpriteDrawTest.cpp
+  RenderSpriteFrameTest.cpp
+  RenderTextureAtlasTest.cpp
+  RenderTextureTest.cpp
+  TouchDispatcherTest.cpp
+  WalkScriptHooksTest.cpp
+)

@@ -1,0 +1,4 @@
+# tests/scene: the test sources of this folder's test program.
+set(SOURCES
+  MyGameTest.cpp
+)

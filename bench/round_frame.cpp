@@ -100,6 +100,7 @@ void BM_RoundFrame(benchmark::State& state)
 {
     MyGame* game = startRound();
     engine::Node* field = game->getCurLayer();
+    Walker* watched = nullptr;
     for (int i = 0; i < state.range(0); ++i) {
         Walker* w = Walker::create();
         w->setPosition(static_cast<float>(60 + lrand48() % 734), static_cast<float>(80 + lrand48() % 320));
@@ -107,11 +108,12 @@ void BM_RoundFrame(benchmark::State& state)
         w->setSpeeed(static_cast<float>(50 + lrand48() % 200));
         w->setBodyRadius(20.f);
         field->addChild(w, 2);
+        watched = w;
     }
     field->sortAllChildren();
-    const engine::Vec2 start = static_cast<engine::Node*>(field->getChildren().back())->getPosition();
+    const engine::Vec2 start = watched->getPosition();
     for (auto _ : state) game->update(kDt);
-    if (field->getChildren().back()->getPosition() == start) state.SkipWithError("the objects did not move");
+    if (watched->getPosition() == start) state.SkipWithError("the objects did not move");
     state.SetItemsProcessed(state.iterations() * state.range(0));
     engine::Director::purge();
     engine::AutoreleasePool::instance().drain();

@@ -160,6 +160,7 @@ if(TARGET player)
     ARGS ${HEADLESS} --frames 401
       "--exec-at" "1:Link:getInstance():myAddScene()"
       "--exec-at" "3:local f = engine.Director:getInstance():getRunningScene():getChildByTag(2) assert(f and f:getChildrenCount() >= 10, 'no play field')"
+      "--exec-at" "400:assert(RoundProbe:gameState() == 0, 'not running') assert(RoundProbe:className(RoundProbe:hero()) == 'Actor') assert(#RoundProbe:children(RoundProbe:curLayer()) >= 10)"
       --screenshot 11:@DIR@/round10.png --screenshot 401:@DIR@/round400.png
     REJECT "\\[lua\\]" "missing"
     PNGS @DIR@/round10.png @DIR@/round400.png)

@@ -1,6 +1,7 @@
 # app/: the sources compiled into the game library.
 set(SOURCES
   AppDelegate.cpp
+  CurTime.cpp
   GameDataCount.cpp
   GlobalObj.cpp
   HxScreenChanger.cpp

@@ -8,6 +8,10 @@ set(GAME_FOLDERS
   app
   script
   scene
+  world
+  player
+  enemies
+  attacks
   toolkit
   sources)
 
@@ -25,10 +29,12 @@ target_include_directories(spx_format PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(spx_format PUBLIC engine)
 
 folders_sources(GAME_SOURCES ${GAME_FOLDERS})
-folder_sources(GAME_PACKAGES app BINDING_PACKAGES)
-tolua_binding(LINK_BINDING Link ${GAME_PACKAGES})
+folder_sources(LINK_PACKAGES app BINDING_PACKAGES)
+tolua_binding(LINK_BINDING Link ${LINK_PACKAGES})
+folder_sources(ROUND_PACKAGES scene BINDING_PACKAGES)
+tolua_binding(ROUND_BINDING Round ${ROUND_PACKAGES})
 
-add_library(game_objects OBJECT ${GAME_SOURCES} ${LINK_BINDING})
+add_library(game_objects OBJECT ${GAME_SOURCES} ${LINK_BINDING} ${ROUND_BINDING})
 target_include_directories(game_objects PUBLIC ${CMAKE_SOURCE_DIR} ${JNI_INCLUDE_DIR} ${JNI_MD_DIR})
 target_link_libraries(game_objects PUBLIC spx_format engine)
 

@@ -2,8 +2,19 @@
 
 #include "app/GlobalObj.h"
 #include "app/Link.h"
+#include "attacks/DogSkill.h"
+#include "engine/core/Director.h"
+#include "enemies/MonsterCreater.h"
+#include "player/Actor.h"
+#include "scene/GameLayer.h"
 #include "script/LuaEx.h"
 #include "toolkit/ResourcesManager.h"
+#include "world/ActorMode.h"
+#include "world/GameObjManager.h"
+#include "world/MoneyCreater.h"
+#include "world/PropCreater.h"
+#include "world/SkillLevel.h"
+#include "world/ZOrder.h"
 
 namespace {
 
@@ -91,28 +102,53 @@ void MyGame::update(float dt) { engine::Scene::update(dt); }
 
 void MyGame::doUpdate(float dt)
 {
-    // The round has no world manager to step while running or to halt
-    // the monsters: nothing is stepped here.
-    (void)dt;
+    switch (m_State) {
+    case MyGameState_Running:
+        GameObjManager::getInstance()->update(dt);
+        break;
+    case MyGameState_Halted:
+        GameObjManager::getInstance()->YouXiZhanTing();
+        break;
+    default:  // starting: the objects get their frames, the world does not
+        break;
+    }
 }
 
 void MyGame::gameStart()
 {
-    // Only the scripts' part of the start: the mission banner and the start
-    // animation. The round builds no play field, hero, staffs or spawners.
+    GameLayer* layer = GameLayer::create();
+    setCurLayer(layer, kCurLayerTag);
+    layer->randomScene();
+
+    GameObjManager* world = GameObjManager::getInstance();
+    world->blindLayer(layer);
+    if (Actor* hero = world->createActor()) {
+        const engine::Size win = engine::Director::getInstance()->getWinSize();
+        hero->setPosition(win.width / 2.f, win.height / 2.f);
+        hero->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        hero->setMode(ActorMode::Appear);
+    }
+    addBaoDongJiaYa();
+    world->setPropCreater(PropCreater::create());
+    world->setMonsterCreater(MonsterCreater::create());
+    world->setMoneyCreater(MoneyCreater::create());
+
     GlobalObj::getInstance()->UI_RenWuTask();
     GlobalObj::getInstance()->UI_Go();
 }
 
 void MyGame::jiaochengStart()
 {
-    // The tutorial round has no practice layer: it starts empty.
+    // the practice layer comes with the tutorial
 }
 
-void MyGame::setKaiShiYouYi(float dt)
+void MyGame::setKaiShiYouYi(float)
 {
-    (void)dt;
     setState(MyGameState_Running);
+    GameObjManager* world = GameObjManager::getInstance();
+    world->getProps()->removeAllObjects();
+    world->getMoneys()->removeAllObjects();
+    world->getMonsters()->removeAllObjects();
 }
 
 void MyGame::setCurLayer(engine::Node* node, int tag)
@@ -126,3 +162,35 @@ void MyGame::setCurLayer(engine::Node* node, int tag)
 }
 
 void MyGame::removeCulLayer() { m_CurLayer.reset(); }
+
+void MyGame::addBaoDongJiaYa()
+{
+    if (LuaEx::getInt("renwu_t", "baodongjiaya") != 1) return;
+    engine::Node* layer = GameObjManager::getInstance()->getCurLayer();
+    if (!layer) return;
+    const int level = SkillLevel::read(SkillLevel::Staff);
+    DogSkill* first = DogSkill::create();
+    first->setAngel(0.f);
+    layer->addChild(first, ZOrder::Staff, ChildTag::FirstStaff);
+    if (level != 1) {
+        DogSkill* second = DogSkill::create();
+        second->setAngel(first->getAngel() + 180.f);
+        layer->addChild(second, ZOrder::Staff, ChildTag::SecondStaff);
+    }
+}
+
+namespace {
+
+void showStaffs(bool visible)
+{
+    engine::Node* layer = GameObjManager::getInstance()->getCurLayer();
+    if (!layer) return;
+    for (int tag : {ChildTag::FirstStaff, ChildTag::SecondStaff})
+        if (engine::Node* staff = layer->getChildByTag(tag)) staff->setVisible(visible);
+}
+
+}  // namespace
+
+void MyGame::YingChangJiaYa_YES() { showStaffs(false); }
+
+void MyGame::YingChangJiaYa_NO() { showStaffs(true); }

@@ -5,6 +5,7 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Scene.h"
+#include "world/ChildTag.h"
 
 enum MyGameMode {
     MyGameMode_Difficult = 0,
@@ -21,7 +22,7 @@ enum MyGameState {
 class MyGame : public engine::Scene {
 public:
     // Tag of the play-field layer (the current layer) in the scene.
-    static constexpr int kCurLayerTag = 2;
+    static constexpr int kCurLayerTag = ChildTag::CurLayer;
     // Seconds from a normal round's build to its start signal.
     static constexpr float kStartDelay = 4.5f;
 
@@ -53,6 +54,12 @@ public:
     // stays in the scene until the scene goes away.
     void removeCulLayer();
     engine::Node* getCurLayer() const { return m_CurLayer.get(); }
+
+    // The orbiting staff or staffs, when the staff skill is owned.
+    void addBaoDongJiaYa();
+    // Hide / show the staffs (tags 3001, 3002 of the world's layer).
+    void YingChangJiaYa_YES();
+    void YingChangJiaYa_NO();
 
 private:
     MyGame();

@@ -10,6 +10,7 @@ set(SOURCES
   HxExtendSprite.cpp
   HxPaEffect.cpp
   HxValue.cpp
+  HxWallClock.cpp
   HxXml.cpp
   ResourcesManager.cpp
   ShapeData.cpp

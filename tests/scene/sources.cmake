@@ -1,4 +1,9 @@
 # tests/scene: the test sources of this folder's test program.
 set(SOURCES
+  GameLayerTest.cpp
   MyGameTest.cpp
+  RoundFixture.cpp
+  RoundProbeTest.cpp
+  ShakyActionTest.cpp
+  TimerQueueTest.cpp
 )

@@ -1,0 +1,74 @@
+// Every attack object on the play field. One class: its move kind (Type,
+// ShotMove) decides how it moves and ends, its skill id (JiNeng_ID,
+// SkillId) its hit effects and mission credit. Made only through
+// GameObjManager::createShot.
+#pragma once
+
+#include "world/GameObj.h"
+#include "world/SkillId.h"
+
+class Actor;
+class Monster;
+
+class Shot : public GameObj {
+public:
+    static Shot* create();
+
+    void doUpdate(float dt) override;
+
+    virtual float getR() { return R; }
+    virtual void setR(float r) { R = r; }
+    virtual float getAngel() { return angel; }
+    virtual void setAngel(float a) { angel = a; }
+    virtual int getJiNengCiShu() { return JiNengCiShu; }
+    virtual void setJiNengCiShu(int n) { JiNengCiShu = n; }
+    virtual int getYiDong() { return YiDong; }
+    virtual void setYiDong(int phase) { YiDong = phase; }
+    virtual int getYiDong_First() { return YiDong_First; }
+    virtual void setYiDong_First(int phase) { YiDong_First = phase; }
+    virtual int getMonsterID() { return MonsterID; }
+    virtual void setMonsterID(int index) { MonsterID = index; }
+    virtual int getType() { return Type; }
+    virtual void setType(int kind) { Type = kind; }
+    virtual int getJiNeng_ID() { return JiNeng_ID; }
+    virtual void setJiNeng_ID(int id) { JiNeng_ID = id; }
+    virtual int getHurt() { return Hurt; }
+    virtual void setHurt(int hurt) { Hurt = hurt; }
+    virtual float getLifeTime() { return LifeTime; }
+    virtual void setLifeTime(float seconds) { LifeTime = seconds; }
+
+    // Per move kind.
+    void Shot_Type_Colion(float dt);
+    void Shot_Type_Delay_Colion(float dt);
+    void Shot_Type_Rings(float dt);
+    void moveFollowPlayerAI(float dt);
+    void moveToPlayerAI(float dt);
+    void moveToMonster(float dt);
+    // The hit check at the end of every frame.
+    void CheckMonsters();
+    // Mission credit for one kill.
+    void WanChenRenWu(Monster* monster);
+    // Call-backs of action sequences on the shot.
+    void CallBack_HANBINGZHANG();
+    void CallBack_QianNiao_1();
+    void CallBack_QianNiao_2();
+    void CallBack_JiuYangShenGong();
+
+    bool m_Ending = false;
+    Actor* m_Hero = nullptr;  // not counted
+
+protected:
+    Shot();
+
+private:
+    float R = 70.f;
+    float angel = 0.f;
+    int JiNengCiShu = 3;
+    int YiDong = 1;
+    int YiDong_First = 1;
+    int MonsterID = 0;
+    int Type = -1;  // no move kind until a builder sets one
+    int JiNeng_ID = SkillId::None;
+    int Hurt = 1;
+    float LifeTime = 0.f;
+};

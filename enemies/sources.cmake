@@ -1,0 +1,5 @@
+# enemies/: the sources compiled into the game library.
+set(SOURCES
+  Monster.cpp
+  MonsterCreater.cpp
+)

@@ -1,0 +1,4 @@
+# player/: the sources compiled into the game library.
+set(SOURCES
+  Actor.cpp
+)

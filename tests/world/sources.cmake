@@ -1,0 +1,5 @@
+# tests/world: the test sources of this folder's test program.
+set(SOURCES
+  GameObjManagerTest.cpp
+  GameObjTest.cpp
+)

@@ -1,0 +1,42 @@
+// Base of every game object: four identifiers (kept for identification by
+// class; nothing assigns them) and the state protocol, whose entry action
+// doSetState runs once per change.
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "world/ObjectState.h"
+
+class SuperObj : public engine::Node {
+public:
+    virtual int getLayerId() { return m_LayerId; }
+    virtual void setLayerId(int id) { m_LayerId = id; }
+    virtual int getClassId() { return m_ClassId; }
+    virtual void setClassId(int id) { m_ClassId = id; }
+    virtual int getSubClassId() { return m_SubClassId; }
+    virtual void setSubClassId(int id) { m_SubClassId = id; }
+    virtual int getId() { return m_Id; }
+    virtual void setId(int id) { m_Id = id; }
+    // The entry action of state s; empty here.
+    virtual void doSetState(int s);
+
+    int getState() const { return m_State; }
+    // Only a real change runs the entry action.
+    void setState(int s);
+    // Always runs the entry action, also for the current state.
+    void setStateDirect(int s);
+
+    // Position in the parent (the play-field layer).
+    void moveX(float dx);
+    void moveY(float dy);
+    void moveXY(float dx, float dy);
+
+protected:
+    SuperObj() = default;
+
+private:
+    int m_LayerId = 0;
+    int m_ClassId = 0;
+    int m_SubClassId = 0;
+    int m_Id = 0;
+    int m_State = ObjectState::None;
+};

@@ -31,15 +31,19 @@ bool sizeAllowed(unsigned width, unsigned height)
            static_cast<unsigned long long>(width) * height <= kMaxPixels;
 }
 
-void premultiply(unsigned char* rgba, size_t pixels)
+// Premultiplies in place; true when every alpha was 255.
+bool premultiply(unsigned char* rgba, size_t pixels)
 {
+    bool opaque = true;
     for (size_t i = 0; i < pixels; ++i, rgba += 4) {
         unsigned a = rgba[3];
         if (a == 255) continue;
+        opaque = false;
         rgba[0] = static_cast<unsigned char>((rgba[0] * a + 127) / 255);
         rgba[1] = static_cast<unsigned char>((rgba[1] * a + 127) / 255);
         rgba[2] = static_cast<unsigned char>((rgba[2] * a + 127) / 255);
     }
+    return opaque;
 }
 
 struct JpegError {
@@ -148,7 +152,15 @@ void Image::clear()
     std::vector<unsigned char>().swap(m_pixels);
     m_width = m_height = 0;
     m_hasAlpha = false;
+    m_opaque = false;
     m_format = Format::Unknown;
+}
+
+bool Image::allOpaque(const unsigned char* rgba, size_t pixels)
+{
+    for (size_t i = 0; i < pixels; ++i)
+        if (rgba[i * 4 + 3] != 255) return false;
+    return true;
 }
 
 bool Image::initWithImageData(const unsigned char* data, size_t length)
@@ -188,7 +200,7 @@ bool Image::initWithRawData(const unsigned char* rgba, int width, int height, bo
     }
     size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
     m_pixels.assign(rgba, rgba + count * 4);
-    if (!premultiplied) premultiply(m_pixels.data(), count);
+    m_opaque = premultiplied ? allOpaque(m_pixels.data(), count) : premultiply(m_pixels.data(), count);
     m_width = width;
     m_height = height;
     m_hasAlpha = true;
@@ -226,7 +238,7 @@ bool Image::decodePng(const unsigned char* data, size_t length)
     }
     m_width = static_cast<int>(png.width);
     m_height = static_cast<int>(png.height);
-    premultiply(m_pixels.data(), static_cast<size_t>(m_width) * static_cast<size_t>(m_height));
+    m_opaque = premultiply(m_pixels.data(), static_cast<size_t>(m_width) * static_cast<size_t>(m_height));
     m_hasAlpha = alpha;
     m_format = Format::Png;
     return true;
@@ -244,6 +256,7 @@ bool Image::decodeJpeg(const unsigned char* data, size_t length)
     m_width = w;
     m_height = h;
     m_hasAlpha = false;
+    m_opaque = true;
     m_format = Format::Jpeg;
     return true;
 }

@@ -38,6 +38,12 @@ public:
     // Whether the source had an alpha channel (JPEG never has one).
     bool hasAlpha() const { return m_hasAlpha; }
     bool hasPremultipliedAlpha() const { return true; }
+    // Every alpha is 255 (always for JPEG).
+    bool isOpaque() const { return m_opaque; }
+    static bool allOpaque(const unsigned char* rgba, size_t pixels);
+    // Gives the pixels back (the image becomes empty): for callers done
+    // with it before the autorelease pool would free it.
+    void releaseData() { clear(); }
     Format getFormat() const { return m_format; }
     bool empty() const { return m_pixels.empty(); }
 
@@ -57,6 +63,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     bool m_hasAlpha = false;
+    bool m_opaque = false;
     Format m_format = Format::Unknown;
 };
 

@@ -42,8 +42,11 @@ Texture2D* TextureCache::addImage(const std::string& path)
         return nullptr;
     }
     Texture2D* texture = Texture2D::create();
-    if (!texture->initWithImage(image)) return nullptr;
+    // The path first: the pixels then go to GL without a copy, and are
+    // decoded again from the file after a lost context.
     texture->setSourcePath(fullPath);
+    if (!texture->initWithImage(image)) return nullptr;
+    image->releaseData();
     texture->retain();
     m_textures.emplace(fullPath, texture);
     return texture;

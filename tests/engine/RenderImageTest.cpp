@@ -122,6 +122,7 @@ TEST_F(RenderImageTest, PngDecodesToPremultipliedRgbaRowsFromTheTop)
     EXPECT_EQ(image->getHeight(), 2);
     EXPECT_EQ(image->getBitsPerComponent(), 8);
     EXPECT_TRUE(image->hasAlpha());
+    EXPECT_FALSE(image->isOpaque());
     std::vector<unsigned char> expected = {255, 0, 0, 255, 128, 128, 128, 128, 0, 0, 0, 0, 0, 0, 64, 64};
     EXPECT_EQ(image->pixels(), expected);
 }
@@ -133,6 +134,7 @@ TEST_F(RenderImageTest, OpaqueRgbPngGetsFullAlpha)
     Image* image = Image::create();
     ASSERT_TRUE(image->initWithImageData(bytes.data(), bytes.size()));
     EXPECT_FALSE(image->hasAlpha());
+    EXPECT_TRUE(image->isOpaque());
     EXPECT_EQ(image->pixels(), straight);
 }
 
@@ -148,6 +150,7 @@ TEST_F(RenderImageTest, JpegDecodesOpaqueWhateverTheFileIsCalled)
     Image* image = Image::create();
     ASSERT_TRUE(image->initWithImageFile(path));
     EXPECT_EQ(image->getFormat(), Image::Format::Jpeg);
+    EXPECT_TRUE(image->isOpaque());
     EXPECT_EQ(image->getWidth(), 16);
     EXPECT_EQ(image->getHeight(), 8);
     const unsigned char* p = image->getData() + (3 * 16 + 5) * 4;

@@ -72,6 +72,35 @@ TEST_F(RenderTextureTest, HeadlessTextureKnowsItsSizeAndHasNoName)
     EXPECT_FALSE(Texture2D::create()->initWithData(nullptr, 3, 5));
 }
 
+TEST_F(RenderTextureTest, OpaqueOnlyWhenEveryDecodedAlphaIsFull)
+{
+    std::vector<unsigned char> full(4 * 4 * 4, 255);
+    std::vector<unsigned char> oneTexel = full;
+    oneTexel[5 * 4 + 3] = 254;
+    std::vector<unsigned char> px(8 * 4 * 4, 0);
+    for (size_t i = 0; i < px.size(); i += 4) px[i] = 90, px[i + 3] = 255;
+    ASSERT_TRUE(Image::savePixelsToPNG(dir + "/pics/rgba_opaque.png", px.data(), 8, 4));
+    px[3] = 0;
+    ASSERT_TRUE(Image::savePixelsToPNG(dir + "/pics/rgba_hole.png", px.data(), 8, 4));
+    const struct {
+        const char* name;
+        Texture2D* texture;
+        bool opaque;
+    } cases[] = {
+        {"raw, all 255", [&] { Texture2D* t = Texture2D::create(); t->initWithData(full.data(), 4, 4); return t; }(),
+         true},
+        {"raw, one 254", [&] { Texture2D* t = Texture2D::create(); t->initWithData(oneTexel.data(), 4, 4); return t; }(),
+         false},
+        {"png, all 255", TextureCache::getInstance()->addImage("pics/rgba_opaque.png"), true},
+        {"png, one hole", TextureCache::getInstance()->addImage("pics/rgba_hole.png"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.texture, nullptr);
+        EXPECT_EQ(c.texture->isOpaque(), c.opaque);
+    }
+}
+
 TEST_F(RenderTextureTest, CacheKeysFilesByFullPathAndRemovesByKeyOrTexture)
 {
     TextureCache* cache = TextureCache::getInstance();
@@ -147,6 +176,8 @@ TEST_F(RenderTextureGLTest, ReloadAfterContextLossUploadsFromFileOrKeptPixels)
     Texture2D* fromFile = cache->addImage(path);
     ASSERT_NE(fromFile, nullptr);
     EXPECT_NE(fromFile->getName(), 0u);
+    // On the GPU a file's pixels are not kept: the file is read again.
+    EXPECT_FALSE(fromFile->keepsPixels());
 
     Image* image = Image::create();
     std::vector<unsigned char> px(2 * 2 * 4, 255);
@@ -159,7 +190,9 @@ TEST_F(RenderTextureGLTest, ReloadAfterContextLossUploadsFromFileOrKeptPixels)
     cache->reloadAllTextures();
     EXPECT_TRUE(fromFile->isUploaded());
     EXPECT_EQ(fromFile->getPixelsWide(), 6);
+    EXPECT_FALSE(fromFile->keepsPixels());
     EXPECT_TRUE(fromPixels->isUploaded());
+    EXPECT_TRUE(fromPixels->keepsPixels());
     EXPECT_EQ(fromPixels->getPixelsWide(), 2);
 
     // A texture first made headless uploads once a context exists.

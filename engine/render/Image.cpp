@@ -1,6 +1,7 @@
 #include "engine/render/Image.h"
 
 #include <algorithm>
+#include <cstdarg>
 #include <csetjmp>
 #include <cstdlib>
 #include <cstdio>
@@ -166,15 +167,13 @@ bool Image::allOpaque(const unsigned char* rgba, size_t pixels)
 bool Image::initWithImageData(const unsigned char* data, size_t length)
 {
     clear();
-    switch (detectFormat(data, length)) {
-    case Format::Png:
-        return decodePng(data, length);
-    case Format::Jpeg:
-        return decodeJpeg(data, length);
-    default:
-        log(kTag, "data is neither PNG nor JPEG (%zu bytes)", length);
+    Decoded decoded;
+    std::string error;
+    if (!decode(data, length, decoded, error)) {
+        log(kTag, "%s", error.c_str());
         return false;
     }
+    return initWithDecoded(std::move(decoded));
 }
 
 bool Image::initWithImageFile(const std::string& path)
@@ -208,56 +207,97 @@ bool Image::initWithRawData(const unsigned char* rgba, int width, int height, bo
     return true;
 }
 
-bool Image::decodePng(const unsigned char* data, size_t length)
+namespace {
+std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+std::string format(const char* fmt, ...)
+{
+    char line[512];
+    va_list args;
+    va_start(args, fmt);
+    std::vsnprintf(line, sizeof line, fmt, args);
+    va_end(args);
+    return line;
+}
+
+bool decodePngInto(const unsigned char* data, size_t length, Image::Decoded& out, std::string& error)
 {
     png_image png;
     std::memset(&png, 0, sizeof png);
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, data, length)) {
-        log(kTag, "PNG header unreadable: %s", png.message);
+        error = format("PNG header unreadable: %s", png.message);
         return false;
     }
     if (!sizeAllowed(png.width, png.height)) {
-        log(kTag, "PNG of %ux%u pixels refused (more than %llu pixels or %u a side)", png.width, png.height,
-            kMaxPixels, kMaxSide);
+        error = format("PNG of %ux%u pixels refused (more than %llu pixels or %u a side)", png.width, png.height,
+                       kMaxPixels, kMaxSide);
         png_image_free(&png);
         return false;
     }
     bool alpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
     png.format = PNG_FORMAT_RGBA;
-    if (!allocateInto(&m_pixels, PNG_IMAGE_SIZE(png))) {
-        log(kTag, "out of memory for a PNG of %ux%u pixels", png.width, png.height);
+    if (!allocateInto(&out.pixels, PNG_IMAGE_SIZE(png))) {
+        error = format("out of memory for a PNG of %ux%u pixels", png.width, png.height);
         png_image_free(&png);
         return false;
     }
-    if (!png_image_finish_read(&png, nullptr, m_pixels.data(), 0, nullptr)) {
-        log(kTag, "PNG data damaged: %s", png.message);
+    if (!png_image_finish_read(&png, nullptr, out.pixels.data(), 0, nullptr)) {
+        error = format("PNG data damaged: %s", png.message);
         png_image_free(&png);
-        clear();
         return false;
     }
-    m_width = static_cast<int>(png.width);
-    m_height = static_cast<int>(png.height);
-    m_opaque = premultiply(m_pixels.data(), static_cast<size_t>(m_width) * static_cast<size_t>(m_height));
-    m_hasAlpha = alpha;
-    m_format = Format::Png;
+    out.width = static_cast<int>(png.width);
+    out.height = static_cast<int>(png.height);
+    out.opaque = premultiply(out.pixels.data(), static_cast<size_t>(out.width) * static_cast<size_t>(out.height));
+    out.hasAlpha = alpha;
+    out.format = Image::Format::Png;
     return true;
 }
 
-bool Image::decodeJpeg(const unsigned char* data, size_t length)
+bool decodeJpegInto(const unsigned char* data, size_t length, Image::Decoded& out, std::string& error)
 {
-    char error[JMSG_LENGTH_MAX] = {0};
-    int w = 0, h = 0;
-    if (!decodeJpegRgba(data, length, JpegTarget{allocateInto, &m_pixels}, &w, &h, error)) {
-        log(kTag, "JPEG data damaged: %s", error);
-        clear();
+    char message[JMSG_LENGTH_MAX] = {0};
+    if (!decodeJpegRgba(data, length, JpegTarget{allocateInto, &out.pixels}, &out.width, &out.height, message)) {
+        error = format("JPEG data damaged: %s", message);
         return false;
     }
-    m_width = w;
-    m_height = h;
-    m_hasAlpha = false;
-    m_opaque = true;
-    m_format = Format::Jpeg;
+    out.hasAlpha = false;
+    out.opaque = true;
+    out.format = Image::Format::Jpeg;
+    return true;
+}
+}  // namespace
+
+bool Image::decode(const unsigned char* data, size_t length, Decoded& out, std::string& error)
+{
+    out = Decoded();
+    bool ok = false;
+    switch (detectFormat(data, length)) {
+    case Format::Png:
+        ok = decodePngInto(data, length, out, error);
+        break;
+    case Format::Jpeg:
+        ok = decodeJpegInto(data, length, out, error);
+        break;
+    default:
+        error = format("data is neither PNG nor JPEG (%zu bytes)", length);
+        break;
+    }
+    if (!ok) out = Decoded();
+    return ok;
+}
+
+bool Image::initWithDecoded(Decoded&& decoded)
+{
+    clear();
+    if (decoded.pixels.empty()) return false;
+    m_pixels = std::move(decoded.pixels);
+    m_width = decoded.width;
+    m_height = decoded.height;
+    m_hasAlpha = decoded.hasAlpha;
+    m_opaque = decoded.opaque;
+    m_format = decoded.format;
+    decoded = Decoded();
     return true;
 }
 

@@ -72,6 +72,42 @@ TEST_F(RenderTextureTest, HeadlessTextureKnowsItsSizeAndHasNoName)
     EXPECT_FALSE(Texture2D::create()->initWithData(nullptr, 3, 5));
 }
 
+TEST_F(RenderTextureTest, DecodingAheadChangesNeitherResultsNorLogsNorOrder)
+{
+    FILE* f = std::fopen((dir + "/pics/broken.png").c_str(), "wb");
+    std::fputs("not a picture", f);
+    std::fclose(f);
+    for (int i = 0; i < 12; ++i) writePicture(dir, "pics/n" + std::to_string(i) + ".png", 5 + i, 3, 10);
+    // Loaded in an order of their own, some not decoded ahead, one twice.
+    const std::vector<std::string> ahead = {"pics/missing.png", "pics/a.png", "pics/broken.png", "pics/b.png",
+                                            "pics/n0.png",      "pics/n1.png", "pics/n2.png",    "pics/n3.png",
+                                            "pics/n4.png",      "pics/n5.png", "pics/n6.png",    "pics/n7.png",
+                                            "pics/n8.png",      "pics/n9.png", "pics/n10.png",   "pics/n11.png"};
+    const std::vector<std::string> loads = {"pics/n11.png", "pics/b.png", "pics/missing.png", "pics/n0.png",
+                                            "pics/a.png",   "pics/broken.png", "pics/b.png", "pics/n5.png"};
+    auto run = [&](bool decodeAhead) {
+        TextureCache* cache = TextureCache::getInstance();
+        cache->removeAllTextures();
+        logLines.clear();
+        if (decodeAhead) cache->decodeAhead(ahead);
+        std::vector<std::string> seen;
+        for (const std::string& name : loads) {
+            Texture2D* t = cache->addImage(name);
+            seen.push_back(name + (t ? " " + std::to_string(t->getPixelsWide()) + "x" +
+                                           std::to_string(t->getPixelsHigh()) + " " + cache->keyForTexture(t)
+                                     : " null"));
+        }
+        seen.insert(seen.end(), logLines.begin(), logLines.end());
+        return seen;
+    };
+    std::vector<std::string> plain = run(false);
+    EXPECT_EQ(run(true), plain);
+    // Dropping the cache drops pictures decoded and never asked for.
+    TextureCache::getInstance()->decodeAhead(ahead);
+    TextureCache::getInstance()->removeAllTextures();
+    EXPECT_EQ(run(false), plain);
+}
+
 TEST_F(RenderTextureTest, OpaqueOnlyWhenEveryDecodedAlphaIsFull)
 {
     std::vector<unsigned char> full(4 * 4 * 4, 255);

@@ -11,6 +11,16 @@ namespace host {
 
 void FrameStats::addFrame(double milliseconds) { m_times.push_back(milliseconds); }
 
+void FrameStats::addSplit(double logicMs, double drawMs, double swapMs, unsigned drawCalls)
+{
+    ++m_splitFrames;
+    m_logicMs += logicMs;
+    m_drawMs += drawMs;
+    m_swapMs += swapMs;
+    m_drawCalls += drawCalls;
+    m_maxDrawCalls = std::max(m_maxDrawCalls, drawCalls);
+}
+
 void FrameStats::sampleNodeCount(size_t nodes) { m_peakNodes = std::max(m_peakNodes, nodes); }
 
 double FrameStats::meanMs() const
@@ -35,11 +45,14 @@ double FrameStats::maxMs() const
 
 std::string FrameStats::toJson(long peakResidentKb) const
 {
-    char line[256];
+    const double n = m_splitFrames > 0 ? static_cast<double>(m_splitFrames) : 1.0;
+    char line[512];
     std::snprintf(line, sizeof line,
                   "{\"frames\":%ld,\"mean_ms\":%.3f,\"p99_ms\":%.3f,\"max_ms\":%.3f,\"peak_nodes\":%zu,"
-                  "\"peak_rss_kb\":%ld}",
-                  m_frames, meanMs(), p99Ms(), maxMs(), m_peakNodes, peakResidentKb);
+                  "\"peak_rss_kb\":%ld,\"logic_ms\":%.3f,\"draw_ms\":%.3f,\"swap_ms\":%.3f,\"draw_calls\":%.1f,"
+                  "\"max_draw_calls\":%u}",
+                  m_frames, meanMs(), p99Ms(), maxMs(), m_peakNodes, peakResidentKb, m_logicMs / n, m_drawMs / n,
+                  m_swapMs / n, static_cast<double>(m_drawCalls) / n, m_maxDrawCalls);
     return line;
 }
 

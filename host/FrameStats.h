@@ -14,6 +14,9 @@ public:
     // Frames the loop went through, run by the director or not.
     void countFrame() { ++m_frames; }
     void sampleNodeCount(size_t nodes);
+    // Where a timed frame went: the game's logic step, its drawing (the
+    // GL calls) and the swap (which waits for the rendering).
+    void addSplit(double logicMs, double drawMs, double swapMs, unsigned drawCalls);
 
     long frames() const { return m_frames; }
     double meanMs() const;
@@ -22,7 +25,9 @@ public:
     double maxMs() const;
     size_t peakNodes() const { return m_peakNodes; }
 
-    // {"frames":..,"mean_ms":..,"p99_ms":..,"max_ms":..,"peak_nodes":..,"peak_rss_kb":..}
+    // {"frames":..,"mean_ms":..,"p99_ms":..,"max_ms":..,"peak_nodes":..,"peak_rss_kb":..,
+    //  "logic_ms":..,"draw_ms":..,"swap_ms":..,"draw_calls":..,"max_draw_calls":..}
+    // (the split as means per split frame)
     std::string toJson(long peakResidentKb) const;
     // The process's peak resident set so far, in KiB.
     static long peakResidentKb();
@@ -31,6 +36,10 @@ private:
     long m_frames = 0;
     std::vector<double> m_times;
     size_t m_peakNodes = 0;
+    long m_splitFrames = 0;
+    double m_logicMs = 0.0, m_drawMs = 0.0, m_swapMs = 0.0;
+    unsigned long long m_drawCalls = 0;
+    unsigned m_maxDrawCalls = 0;
 };
 
 }  // namespace host

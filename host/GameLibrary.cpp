@@ -138,6 +138,7 @@ bool GameLibrary::resolve(std::string& error)
     assign(e.execLua, symbol("game_exec_lua", missing));
     assign(e.nodeCount, symbol("game_node_count", missing));
     assign(e.frameCount, symbol("game_frame_count", missing));
+    assign(e.frameTiming, symbol("game_frame_timing", missing));
     if (!missing.empty()) {
         error = m_path + " lacks " + missing;
         return false;
@@ -187,5 +188,10 @@ void GameLibrary::enterForeground() { m_entries.enterForeground(); }
 int GameLibrary::execLua(const std::string& code) { return m_entries.execLua(code.c_str()); }
 long GameLibrary::nodeCount() { return m_entries.nodeCount(); }
 unsigned long GameLibrary::frameCount() { return m_entries.frameCount(); }
+
+void GameLibrary::frameTiming(double& logicMs, double& drawMs, unsigned& drawCalls)
+{
+    m_entries.frameTiming(&logicMs, &drawMs, &drawCalls);
+}
 
 }  // namespace host

@@ -48,6 +48,8 @@ public:
     int execLua(const std::string& code);
     long nodeCount();
     unsigned long frameCount();
+    // The split of the director's last frame.
+    void frameTiming(double& logicMs, double& drawMs, unsigned& drawCalls);
 
 private:
     bool resolve(std::string& error);
@@ -75,6 +77,7 @@ private:
         int (*execLua)(const char*) = nullptr;
         long (*nodeCount)() = nullptr;
         unsigned long (*frameCount)() = nullptr;
+        void (*frameTiming)(double*, double*, unsigned*) = nullptr;
     } m_entries;
 };
 

@@ -241,10 +241,18 @@ void Player::runFrames()
         m_context->bindFramebuffer();
         m_library.mainLoop(static_cast<float>(dt));
         takeScreenshots(frame);
+        double swapStart = now();
         m_context->present();
 
-        m_stats.addFrame((now() - start) * 1000.0);
-        if (m_options.stats) m_stats.sampleNodeCount(static_cast<size_t>(m_library.nodeCount()));
+        double end = now();
+        m_stats.addFrame((end - start) * 1000.0);
+        if (m_options.stats) {
+            m_stats.sampleNodeCount(static_cast<size_t>(m_library.nodeCount()));
+            double logicMs = 0.0, drawMs = 0.0;
+            unsigned drawCalls = 0;
+            m_library.frameTiming(logicMs, drawMs, drawCalls);
+            m_stats.addSplit(logicMs, drawMs, (end - swapStart) * 1000.0, drawCalls);
+        }
         paceFrame();
     }
 }

@@ -1,9 +1,13 @@
 #include "scene/MyGame.h"
 
+#include <string>
+#include <vector>
+
 #include "app/GlobalObj.h"
 #include "app/Link.h"
 #include "attacks/DogSkill.h"
 #include "engine/core/Director.h"
+#include "engine/render/TextureCache.h"
 #include "enemies/MonsterCreater.h"
 #include "player/Actor.h"
 #include "scene/GameLayer.h"
@@ -79,6 +83,11 @@ MyGame* MyGame::getInstance() { return s_Instance; }
 
 void MyGame::onEnter()
 {
+    // Their pictures decode on a few threads while the loads below upload
+    // them one by one, in this order.
+    std::vector<std::string> pictures;
+    for (const SpxFile& spx : kRoundSpx) pictures.push_back(std::string(spx.folder) + "/" + spx.name + ".png");
+    engine::TextureCache::getInstance()->decodeAhead(pictures);
     for (const SpxFile& spx : kRoundSpx) ResourcesManager::getInstance()->loadSpx(spx.folder, spx.name);
 
     engine::Scene::onEnter();

@@ -112,4 +112,12 @@ long game_node_count(void)
 
 unsigned long game_frame_count(void) { return engine::Director::getInstance()->getTotalFrames(); }
 
+void game_frame_timing(double* logic_ms, double* draw_ms, unsigned* draw_calls)
+{
+    const engine::FrameTiming& t = engine::Director::getInstance()->getLastFrameTiming();
+    if (logic_ms) *logic_ms = t.logicMs;
+    if (draw_ms) *draw_ms = t.drawMs;
+    if (draw_calls) *draw_calls = t.drawCalls;
+}
+
 }  // extern "C"

@@ -47,6 +47,8 @@ int game_exec_lua(const char* code);
 long game_node_count(void);
 /* Total frames run by the director. */
 unsigned long game_frame_count(void);
+/* The split of the director's last frame: logic and drawing in ms, draw calls. */
+void game_frame_timing(double* logic_ms, double* draw_ms, unsigned* draw_calls);
 
 #ifdef __cplusplus
 }

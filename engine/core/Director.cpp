@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "engine/actions/ActionManager.h"
@@ -196,9 +197,19 @@ void Director::mainLoop(float dt)
     if (!(dt >= 0.f) || dt == HUGE_VALF) dt = 0.f;  // negative, NaN or infinite: no time passed
     m_deltaTime = dt;
 
+    using Clock = std::chrono::steady_clock;
+    auto ms = [](Clock::time_point from, Clock::time_point to) {
+        return std::chrono::duration<double, std::milli>(to - from).count();
+    };
+    const Clock::time_point start = Clock::now();
     if (!m_paused) m_scheduler->update(dt);
     if (m_nextScene) setNextScene();
+    const Clock::time_point logicDone = Clock::now();
+    const unsigned callsBefore = GLStateCache::drawCalls();
     drawScene();
+    m_lastFrameTiming.logicMs = ms(start, logicDone);
+    m_lastFrameTiming.drawMs = ms(logicDone, Clock::now());
+    m_lastFrameTiming.drawCalls = GLStateCache::drawCalls() - callsBefore;
     ++m_totalFrames;
     AutoreleasePool::instance().drain();
 }

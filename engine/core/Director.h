@@ -8,6 +8,7 @@
 #include "engine/base/Rect.h"
 #include "engine/base/Ref.h"
 #include "engine/core/Accelerometer.h"
+#include "engine/core/FrameTiming.h"
 
 namespace engine {
 
@@ -60,6 +61,8 @@ public:
     // The draw step alone (visit the running scene).
     void drawScene();
     unsigned long getTotalFrames() const { return m_totalFrames; }
+    // The split of the last mainLoop frame (statistics only).
+    const FrameTiming& getLastFrameTiming() const { return m_lastFrameTiming; }
     // dt the last tick used (0 on the first frame after a resume).
     float getDeltaTime() const { return m_deltaTime; }
 
@@ -97,6 +100,7 @@ private:
     bool m_nextDeltaTimeZero = false;
     float m_deltaTime = 0.f;
     unsigned long m_totalFrames = 0;
+    FrameTiming m_lastFrameTiming;
     float m_clearColor[4] = {0.f, 0.f, 0.f, 1.f};
     Projection m_projection = Projection::TwoD;
 };

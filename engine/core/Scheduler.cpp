@@ -163,7 +163,11 @@ void Scheduler::update(float dt)
 
     // Entries added during the pass wait for the next frame.
     const size_t updateCount = m_updates.size();
+    // The list's storage is kept from frame to frame (a frame allocates
+    // nothing); taken out so that a nested update gets a list of its own.
     std::vector<std::pair<Ref*, unsigned long>> order;
+    order.swap(m_updateOrder);
+    order.clear();
     order.reserve(updateCount);
     for (size_t i = 0; i < updateCount; ++i) order.emplace_back(m_updates[i].target, m_updates[i].order);
     for (auto& [target, id] : order) {
@@ -177,6 +181,8 @@ void Scheduler::update(float dt)
         }
         (void)target;
     }
+    order.clear();
+    m_updateOrder.swap(order);
 
     const size_t timerCount = m_timers.size();
     for (size_t i = 0; i < timerCount; ++i) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -73,6 +74,7 @@ private:
 
     std::vector<UpdateEntry> m_updates;  // sorted by priority, then order
     std::vector<std::unique_ptr<Timer>> m_timers;
+    std::vector<std::pair<Ref*, unsigned long>> m_updateOrder;
     unsigned long m_nextOrder = 0;
     float m_timeScale = 1.f;
     bool m_updating = false;

@@ -1,10 +1,12 @@
 #include "engine/render/Image.h"
 
 #include <algorithm>
+#include <cstdarg>
 #include <csetjmp>
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include <jpeglib.h>
 #include <png.h>
@@ -18,18 +20,31 @@ namespace {
 const char* kTag = "Image";
 
 // Larger than any texture a GL ES device takes; a header claiming more is
-// damaged or hostile, and decoding it would only exhaust memory.
+// damaged or hostile, and decoding it would only exhaust memory. A few
+// bytes of header can claim any size, so the total is bounded too, before
+// anything of that size is allocated.
 constexpr unsigned kMaxSide = 16384;
+constexpr unsigned long long kMaxPixels = 4096ull * 4096ull;
 
-void premultiply(unsigned char* rgba, size_t pixels)
+bool sizeAllowed(unsigned width, unsigned height)
 {
+    return width <= kMaxSide && height <= kMaxSide &&
+           static_cast<unsigned long long>(width) * height <= kMaxPixels;
+}
+
+// Premultiplies in place; true when every alpha was 255.
+bool premultiply(unsigned char* rgba, size_t pixels)
+{
+    bool opaque = true;
     for (size_t i = 0; i < pixels; ++i, rgba += 4) {
         unsigned a = rgba[3];
         if (a == 255) continue;
+        opaque = false;
         rgba[0] = static_cast<unsigned char>((rgba[0] * a + 127) / 255);
         rgba[1] = static_cast<unsigned char>((rgba[1] * a + 127) / 255);
         rgba[2] = static_cast<unsigned char>((rgba[2] * a + 127) / 255);
     }
+    return opaque;
 }
 
 struct JpegError {
@@ -45,66 +60,75 @@ void jpegErrorExit(j_common_ptr info)
     longjmp(err->jump, 1);
 }
 
-void jpegSilence(j_common_ptr, int) {}
+// libjpeg only warns about corrupt or truncated data and fills in grey:
+// for us such a picture is damaged. Trace messages (level >= 1) are not.
+void jpegMessage(j_common_ptr info, int level)
+{
+    if (level < 0) jpegErrorExit(info);
+}
 
-// Decodes into a malloc'd RGBA buffer. Plain C data only: a libjpeg error
-// jumps back here and must not skip any destructor.
-unsigned char* decodeJpegRgba(const unsigned char* data, size_t length, int* width, int* height, char* error)
+// Where the decoded rows go: sized once the header is known, by the caller
+// (a C++ vector must not live in a frame libjpeg may longjmp out of).
+struct JpegTarget {
+    unsigned char* (*allocate)(void* owner, size_t bytes);
+    void* owner;
+};
+
+// Decodes straight into the target as RGBA. Plain C data only: a libjpeg
+// error jumps back here and must not skip any destructor.
+bool decodeJpegRgba(const unsigned char* data, size_t length, const JpegTarget& target, int* width, int* height,
+                    char* error)
 {
     jpeg_decompress_struct info;
     JpegError err;
-    unsigned char* volatile pixels = nullptr;
-    unsigned char* volatile row = nullptr;
     info.err = jpeg_std_error(&err.manager);
     err.manager.error_exit = jpegErrorExit;
-    err.manager.emit_message = jpegSilence;
+    err.manager.emit_message = jpegMessage;
     if (setjmp(err.jump)) {
         std::snprintf(error, JMSG_LENGTH_MAX, "%s", err.message);
         jpeg_destroy_decompress(&info);
-        std::free(pixels);
-        std::free(row);
-        return nullptr;
+        return false;
     }
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, static_cast<unsigned long>(length));
     jpeg_read_header(&info, TRUE);
-    if (info.image_width > kMaxSide || info.image_height > kMaxSide) {
-        std::snprintf(error, JMSG_LENGTH_MAX, "%ux%u pixels is more than %u a side", info.image_width,
-                      info.image_height, kMaxSide);
+    if (!sizeAllowed(info.image_width, info.image_height)) {
+        std::snprintf(error, JMSG_LENGTH_MAX, "%ux%u pixels refused (more than %llu pixels or %u a side)",
+                      info.image_width, info.image_height, kMaxPixels, kMaxSide);
         jpeg_destroy_decompress(&info);
-        return nullptr;
+        return false;
     }
-    info.out_color_space = JCS_RGB;
+    info.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&info);
     const unsigned w = info.output_width;
     const unsigned h = info.output_height;
-    pixels = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(w) * h * 4));
-    row = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(w) * 3));
-    if (!pixels || !row) {
-        std::snprintf(error, JMSG_LENGTH_MAX, "out of memory");
+    const size_t stride = static_cast<size_t>(w) * 4;
+    unsigned char* pixels = target.allocate(target.owner, stride * h);
+    if (!pixels) {
+        std::snprintf(error, JMSG_LENGTH_MAX, "out of memory for %ux%u pixels", w, h);
         jpeg_destroy_decompress(&info);
-        std::free(pixels);
-        std::free(row);
-        return nullptr;
+        return false;
     }
     while (info.output_scanline < h) {
-        unsigned y = info.output_scanline;
-        JSAMPROW rows[1] = {row};
+        JSAMPROW rows[1] = {pixels + static_cast<size_t>(info.output_scanline) * stride};
         jpeg_read_scanlines(&info, rows, 1);
-        unsigned char* out = pixels + static_cast<size_t>(y) * w * 4;
-        for (unsigned x = 0; x < w; ++x) {
-            out[x * 4 + 0] = row[x * 3 + 0];
-            out[x * 4 + 1] = row[x * 3 + 1];
-            out[x * 4 + 2] = row[x * 3 + 2];
-            out[x * 4 + 3] = 255;
-        }
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
-    std::free(row);
     *width = static_cast<int>(w);
     *height = static_cast<int>(h);
-    return pixels;
+    return true;
+}
+
+unsigned char* allocateInto(void* owner, size_t bytes)
+{
+    auto* pixels = static_cast<std::vector<unsigned char>*>(owner);
+    try {
+        pixels->resize(bytes);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    return pixels->data();
 }
 }  // namespace
 
@@ -125,24 +149,31 @@ Image::Format Image::detectFormat(const unsigned char* data, size_t length)
 
 void Image::clear()
 {
-    m_pixels.clear();
+    // Given back, not kept as capacity: a failed decode may have sized it.
+    std::vector<unsigned char>().swap(m_pixels);
     m_width = m_height = 0;
     m_hasAlpha = false;
+    m_opaque = false;
     m_format = Format::Unknown;
+}
+
+bool Image::allOpaque(const unsigned char* rgba, size_t pixels)
+{
+    for (size_t i = 0; i < pixels; ++i)
+        if (rgba[i * 4 + 3] != 255) return false;
+    return true;
 }
 
 bool Image::initWithImageData(const unsigned char* data, size_t length)
 {
     clear();
-    switch (detectFormat(data, length)) {
-    case Format::Png:
-        return decodePng(data, length);
-    case Format::Jpeg:
-        return decodeJpeg(data, length);
-    default:
-        log(kTag, "data is neither PNG nor JPEG (%zu bytes)", length);
+    Decoded decoded;
+    std::string error;
+    if (!decode(data, length, decoded, error)) {
+        log(kTag, "%s", error.c_str());
         return false;
     }
+    return initWithDecoded(std::move(decoded));
 }
 
 bool Image::initWithImageFile(const std::string& path)
@@ -168,7 +199,7 @@ bool Image::initWithRawData(const unsigned char* rgba, int width, int height, bo
     }
     size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
     m_pixels.assign(rgba, rgba + count * 4);
-    if (!premultiplied) premultiply(m_pixels.data(), count);
+    m_opaque = premultiplied ? allOpaque(m_pixels.data(), count) : premultiply(m_pixels.data(), count);
     m_width = width;
     m_height = height;
     m_hasAlpha = true;
@@ -176,52 +207,97 @@ bool Image::initWithRawData(const unsigned char* rgba, int width, int height, bo
     return true;
 }
 
-bool Image::decodePng(const unsigned char* data, size_t length)
+namespace {
+std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+std::string format(const char* fmt, ...)
+{
+    char line[512];
+    va_list args;
+    va_start(args, fmt);
+    std::vsnprintf(line, sizeof line, fmt, args);
+    va_end(args);
+    return line;
+}
+
+bool decodePngInto(const unsigned char* data, size_t length, Image::Decoded& out, std::string& error)
 {
     png_image png;
     std::memset(&png, 0, sizeof png);
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, data, length)) {
-        log(kTag, "PNG header unreadable: %s", png.message);
+        error = format("PNG header unreadable: %s", png.message);
         return false;
     }
-    if (png.width > kMaxSide || png.height > kMaxSide) {
-        log(kTag, "PNG of %ux%u pixels refused (more than %u a side)", png.width, png.height, kMaxSide);
+    if (!sizeAllowed(png.width, png.height)) {
+        error = format("PNG of %ux%u pixels refused (more than %llu pixels or %u a side)", png.width, png.height,
+                       kMaxPixels, kMaxSide);
         png_image_free(&png);
         return false;
     }
     bool alpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
     png.format = PNG_FORMAT_RGBA;
-    std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(png));
-    if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) {
-        log(kTag, "PNG data damaged: %s", png.message);
+    if (!allocateInto(&out.pixels, PNG_IMAGE_SIZE(png))) {
+        error = format("out of memory for a PNG of %ux%u pixels", png.width, png.height);
         png_image_free(&png);
         return false;
     }
-    m_width = static_cast<int>(png.width);
-    m_height = static_cast<int>(png.height);
-    m_pixels.swap(pixels);
-    premultiply(m_pixels.data(), static_cast<size_t>(m_width) * static_cast<size_t>(m_height));
-    m_hasAlpha = alpha;
-    m_format = Format::Png;
+    if (!png_image_finish_read(&png, nullptr, out.pixels.data(), 0, nullptr)) {
+        error = format("PNG data damaged: %s", png.message);
+        png_image_free(&png);
+        return false;
+    }
+    out.width = static_cast<int>(png.width);
+    out.height = static_cast<int>(png.height);
+    out.opaque = premultiply(out.pixels.data(), static_cast<size_t>(out.width) * static_cast<size_t>(out.height));
+    out.hasAlpha = alpha;
+    out.format = Image::Format::Png;
     return true;
 }
 
-bool Image::decodeJpeg(const unsigned char* data, size_t length)
+bool decodeJpegInto(const unsigned char* data, size_t length, Image::Decoded& out, std::string& error)
 {
-    char error[JMSG_LENGTH_MAX] = {0};
-    int w = 0, h = 0;
-    unsigned char* rgba = decodeJpegRgba(data, length, &w, &h, error);
-    if (!rgba) {
-        log(kTag, "JPEG data damaged: %s", error);
+    char message[JMSG_LENGTH_MAX] = {0};
+    if (!decodeJpegRgba(data, length, JpegTarget{allocateInto, &out.pixels}, &out.width, &out.height, message)) {
+        error = format("JPEG data damaged: %s", message);
         return false;
     }
-    m_pixels.assign(rgba, rgba + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    std::free(rgba);
-    m_width = w;
-    m_height = h;
-    m_hasAlpha = false;
-    m_format = Format::Jpeg;
+    out.hasAlpha = false;
+    out.opaque = true;
+    out.format = Image::Format::Jpeg;
+    return true;
+}
+}  // namespace
+
+bool Image::decode(const unsigned char* data, size_t length, Decoded& out, std::string& error)
+{
+    out = Decoded();
+    bool ok = false;
+    switch (detectFormat(data, length)) {
+    case Format::Png:
+        ok = decodePngInto(data, length, out, error);
+        break;
+    case Format::Jpeg:
+        ok = decodeJpegInto(data, length, out, error);
+        break;
+    default:
+        error = format("data is neither PNG nor JPEG (%zu bytes)", length);
+        break;
+    }
+    if (!ok) out = Decoded();
+    return ok;
+}
+
+bool Image::initWithDecoded(Decoded&& decoded)
+{
+    clear();
+    if (decoded.pixels.empty()) return false;
+    m_pixels = std::move(decoded.pixels);
+    m_width = decoded.width;
+    m_height = decoded.height;
+    m_hasAlpha = decoded.hasAlpha;
+    m_opaque = decoded.opaque;
+    m_format = decoded.format;
+    decoded = Decoded();
     return true;
 }
 

@@ -16,7 +16,21 @@ class Image : public Ref {
 public:
     enum class Format { Unknown, Png, Jpeg, Raw };
 
+    // Decoded pixels outside any Image: what decoding off the main thread
+    // produces (an Image, being a Ref, is made on the main thread only).
+    struct Decoded {
+        std::vector<unsigned char> pixels;
+        int width = 0, height = 0;
+        bool hasAlpha = false, opaque = false;
+        Format format = Format::Unknown;
+    };
+
     static Image* create();
+    // Decodes PNG or JPEG bytes without logging; false with the reason in
+    // `error`. Safe on any thread.
+    static bool decode(const unsigned char* data, size_t length, Decoded& out, std::string& error);
+    // Takes decoded pixels over (false when there are none).
+    bool initWithDecoded(Decoded&& decoded);
     // The format the data's magic bytes announce.
     static Format detectFormat(const unsigned char* data, size_t length);
 
@@ -38,6 +52,12 @@ public:
     // Whether the source had an alpha channel (JPEG never has one).
     bool hasAlpha() const { return m_hasAlpha; }
     bool hasPremultipliedAlpha() const { return true; }
+    // Every alpha is 255 (always for JPEG).
+    bool isOpaque() const { return m_opaque; }
+    static bool allOpaque(const unsigned char* rgba, size_t pixels);
+    // Gives the pixels back (the image becomes empty): for callers done
+    // with it before the autorelease pool would free it.
+    void releaseData() { clear(); }
     Format getFormat() const { return m_format; }
     bool empty() const { return m_pixels.empty(); }
 
@@ -49,14 +69,13 @@ public:
 
 private:
     Image() = default;
-    bool decodePng(const unsigned char* data, size_t length);
-    bool decodeJpeg(const unsigned char* data, size_t length);
     void clear();
 
     std::vector<unsigned char> m_pixels;
     int m_width = 0;
     int m_height = 0;
     bool m_hasAlpha = false;
+    bool m_opaque = false;
     Format m_format = Format::Unknown;
 };
 

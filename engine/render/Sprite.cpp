@@ -1,5 +1,7 @@
 #include "engine/render/Sprite.h"
 
+#include <GLES2/gl2.h>
+
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -32,6 +34,21 @@ inline void transformInto(QuadVertex& out, const QuadVertex& in, const float* m)
     out.color = in.color;
     out.u = in.u;
     out.v = in.v;
+}
+
+// With every texel and the colour at full alpha the standard blends give
+// back the source exactly, so blending (a read of the framebuffer per
+// pixel) can be left off: the full-screen backgrounds are drawn this way.
+BlendFunc effectiveBlend(const BlendFunc& blend, const Texture2D& texture, const Quad& quad)
+{
+    const bool standard = blend.dst == GL_ONE_MINUS_SRC_ALPHA && (blend.src == GL_ONE || blend.src == GL_SRC_ALPHA);
+    if (!standard || !texture.isOpaque()) return blend;
+    if (quad.bl.color.a != 255 || quad.br.color.a != 255 || quad.tl.color.a != 255 || quad.tr.color.a != 255)
+        return blend;
+    BlendFunc none;
+    none.src = GL_ONE;
+    none.dst = GL_ZERO;
+    return none;
 }
 
 // A point of the quad at fractions (s, t) from its lower-left corner.
@@ -290,7 +307,8 @@ void Sprite::draw()
         drawTiles(mv, projection);
         return;
     }
-    Quad* q = SpriteBatcher::reserveQuad(m_texture.get(), m_program.get(), m_blendFunc, projection);
+    Quad* q = SpriteBatcher::reserveQuad(m_texture.get(), m_program.get(),
+                                         effectiveBlend(m_blendFunc, *m_texture, m_quad), projection);
     if (!q) return;
     transformInto(q->bl, m_quad.bl, mv.m);
     transformInto(q->br, m_quad.br, mv.m);
@@ -305,6 +323,7 @@ void Sprite::drawTiles(const Mat4& modelView, const Mat4& projection)
     const float* offsets = m_tileGrid.offsets.data();
     const size_t needed = static_cast<size_t>(cols) * static_cast<size_t>(rows) * 3;
     const bool haveOffsets = m_tileGrid.offsets.size() >= needed;
+    const BlendFunc blend = effectiveBlend(m_blendFunc, *m_texture, m_quad);
     for (int r = 0; r < rows; ++r) {
         float t0 = static_cast<float>(r) / rows;
         float t1 = static_cast<float>(r + 1) / rows;
@@ -313,7 +332,7 @@ void Sprite::drawTiles(const Mat4& modelView, const Mat4& projection)
             float s1 = static_cast<float>(c + 1) / cols;
             Quad tile{lerpQuad(m_quad, s0, t0), lerpQuad(m_quad, s1, t0), lerpQuad(m_quad, s0, t1),
                       lerpQuad(m_quad, s1, t1)};
-            Quad* q = SpriteBatcher::reserveQuad(m_texture.get(), m_program.get(), m_blendFunc, projection);
+            Quad* q = SpriteBatcher::reserveQuad(m_texture.get(), m_program.get(), blend, projection);
             if (!q) return;
             transformInto(q->bl, tile.bl, modelView.m);
             transformInto(q->br, tile.br, modelView.m);

@@ -4,10 +4,12 @@
 
 #include <cstddef>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine/render/GLContext.h"
 #include "engine/render/GLStateCache.h"
+#include "engine/render/ShaderCache.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/Texture2D.h"
 
@@ -49,6 +51,42 @@ Batch& batch()
     static Batch b;
     return b;
 }
+
+// Whether every corner of the queue has one colour (then in `colour`).
+bool sameColour(const Quad* quads, unsigned n, Color4B& colour)
+{
+    colour = quads[0].bl.color;
+    for (unsigned i = 0; i < n; ++i) {
+        const Quad& q = quads[i];
+        if (!(q.bl.color == colour && q.br.color == colour && q.tl.color == colour && q.tr.color == colour))
+            return false;
+    }
+    return true;
+}
+
+// The program that draws the queue. Colour interpolation costs a software
+// rasteriser as much as the texture fetch, so a queue of one colour under
+// the standard program goes without the attribute: plain texture for
+// white (texel * 1.0 is the texel), a uniform colour otherwise.
+ShaderProgram* programFor(const Batch& b, unsigned n, bool& withColour)
+{
+    // Keys made once: a flush allocates nothing.
+    static const std::string kColoured = ShaderCache::kPositionTextureColor;
+    static const std::string kPlain = ShaderCache::kPositionTexture;
+    static const std::string kTinted = ShaderCache::kPositionTextureUColor;
+    withColour = true;
+    ShaderCache* cache = ShaderCache::getInstance();
+    if (b.program != cache->getProgram(kColoured)) return b.program;
+    Color4B c;
+    if (!sameColour(b.quads.data(), n, c)) return b.program;
+    withColour = false;
+    if (c == Color4B(255, 255, 255, 255)) return cache->getProgram(kPlain);
+    ShaderProgram* tinted = cache->getProgram(kTinted);
+    if (!tinted) return b.program;
+    tinted->use();
+    tinted->setUniform4f(tinted->getUniformLocation("u_color"), c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f);
+    return tinted;
+}
 }  // namespace
 
 Quad* SpriteBatcher::reserveQuad(Texture2D* texture, ShaderProgram* program, const BlendFunc& blend,
@@ -86,11 +124,14 @@ void SpriteBatcher::flush()
     // A node may have set its blend function or attributes before the
     // use() that brought us here: leave its state as we found it.
     const GLStateCache::Snapshot callerState = GLStateCache::snapshot();
-    b.program->use();
-    b.program->setUniformMVP(b.projection);
+    bool withColour = true;
+    ShaderProgram* program = programFor(b, n, withColour);
+    if (!program) program = b.program;
+    program->use();
+    program->setUniformMVP(b.projection);
     GLStateCache::bindTexture2D(b.texture ? b.texture->getName() : 0);
     GLStateCache::blendFunc(b.blend);
-    GLStateCache::enableVertexAttribs(GLStateCache::kFlagPosColorTex);
+    GLStateCache::enableVertexAttribs(withColour ? GLStateCache::kFlagPosColorTex : GLStateCache::kFlagPosTex);
     // Buffer objects rather than client arrays: the driver then need not
     // scan the indices for their range on every draw.
     if (!b.vertexBuffer) {
@@ -101,13 +142,18 @@ void SpriteBatcher::flush()
                      b.indices.data(), GL_STATIC_DRAW);
     }
     glBindBuffer(GL_ARRAY_BUFFER, b.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(Quad)), b.quads.data(), GL_STREAM_DRAW);
+    // Orphaned first: the driver hands out fresh storage instead of
+    // waiting for draws still reading the old contents.
+    const GLsizeiptr bytes = static_cast<GLsizeiptr>(n * sizeof(Quad));
+    glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, b.quads.data());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.indexBuffer);
     const char* base = nullptr;
     const GLsizei stride = sizeof(QuadVertex);
     glVertexAttribPointer(GLStateCache::kAttribPosition, 3, GL_FLOAT, GL_FALSE, stride, base + offsetof(QuadVertex, x));
-    glVertexAttribPointer(GLStateCache::kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          base + offsetof(QuadVertex, color));
+    if (withColour)
+        glVertexAttribPointer(GLStateCache::kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              base + offsetof(QuadVertex, color));
     glVertexAttribPointer(GLStateCache::kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(QuadVertex, u));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(n * 6), GL_UNSIGNED_SHORT, nullptr);
     // Every other drawer uses client-side arrays.

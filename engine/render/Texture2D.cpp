@@ -34,10 +34,17 @@ bool Texture2D::initWithImage(Image* image)
         log(kTag, "no image to make a texture from");
         return false;
     }
-    return initWithData(image->getData(), image->getWidth(), image->getHeight());
+    return initWithPixels(image->getData(), image->getWidth(), image->getHeight(), image->isOpaque());
 }
 
 bool Texture2D::initWithData(const unsigned char* rgba, int pixelsWide, int pixelsHigh)
+{
+    bool opaque = rgba && pixelsWide > 0 && pixelsHigh > 0 &&
+                  Image::allOpaque(rgba, static_cast<size_t>(pixelsWide) * static_cast<size_t>(pixelsHigh));
+    return initWithPixels(rgba, pixelsWide, pixelsHigh, opaque);
+}
+
+bool Texture2D::initWithPixels(const unsigned char* rgba, int pixelsWide, int pixelsHigh, bool opaque)
 {
     if (!rgba || pixelsWide <= 0 || pixelsHigh <= 0) {
         log(kTag, "texture of size %dx%d rejected", pixelsWide, pixelsHigh);
@@ -47,8 +54,14 @@ bool Texture2D::initWithData(const unsigned char* rgba, int pixelsWide, int pixe
     m_pixelsWide = pixelsWide;
     m_pixelsHigh = pixelsHigh;
     m_premultiplied = true;
-    m_pixels.assign(rgba, rgba + static_cast<size_t>(pixelsWide) * static_cast<size_t>(pixelsHigh) * 4);
-    if (GLContext::isAvailable()) upload(m_pixels.data());
+    m_opaque = opaque;
+    // A copy only where it is needed: for the upload still to come
+    // (headless) or for reloads when there is no file to read again.
+    if (m_sourcePath.empty() || !GLContext::isAvailable())
+        m_pixels.assign(rgba, rgba + static_cast<size_t>(pixelsWide) * static_cast<size_t>(pixelsHigh) * 4);
+    else
+        std::vector<unsigned char>().swap(m_pixels);
+    if (GLContext::isAvailable()) upload(m_pixels.empty() ? rgba : m_pixels.data());
     return true;
 }
 
@@ -118,36 +131,27 @@ void Texture2D::setRepeat(bool repeat)
     applyParameters();
 }
 
-bool Texture2D::loadPixelsFromSource(std::vector<unsigned char>& out)
-{
-    if (!m_pixels.empty()) {
-        out = m_pixels;
-        return true;
-    }
-    if (m_sourcePath.empty()) return false;
-    Image* image = Image::create();
-    if (!image->initWithImageFile(m_sourcePath)) return false;
-    if (image->getWidth() != m_pixelsWide || image->getHeight() != m_pixelsHigh)
-        log(kTag, "\"%s\" changed size on reload (%dx%d, was %dx%d)", m_sourcePath.c_str(), image->getWidth(),
-            image->getHeight(), m_pixelsWide, m_pixelsHigh);
-    m_pixelsWide = image->getWidth();
-    m_pixelsHigh = image->getHeight();
-    out = image->pixels();
-    return true;
-}
-
 bool Texture2D::reload()
 {
     // The old name belonged to the lost context.
     m_name = 0;
     if (!GLContext::isAvailable()) return !m_pixels.empty() || !m_sourcePath.empty();
-    std::vector<unsigned char> pixels;
-    if (!loadPixelsFromSource(pixels)) {
+    if (!m_pixels.empty()) return upload(m_pixels.data());
+    Image* image = m_sourcePath.empty() ? nullptr : Image::create();
+    if (!image || !image->initWithImageFile(m_sourcePath)) {
         log(kTag, "cannot reload texture%s%s", m_sourcePath.empty() ? "" : " from ", m_sourcePath.c_str());
         return false;
     }
-    if (m_pixels.empty() && m_sourcePath.empty()) m_pixels = pixels;
-    return upload(pixels.data());
+    if (image->getWidth() != m_pixelsWide || image->getHeight() != m_pixelsHigh)
+        log(kTag, "\"%s\" changed size on reload (%dx%d, was %dx%d)", m_sourcePath.c_str(), image->getWidth(),
+            image->getHeight(), m_pixelsWide, m_pixelsHigh);
+    m_pixelsWide = image->getWidth();
+    m_pixelsHigh = image->getHeight();
+    m_opaque = image->isOpaque();
+    bool uploaded = upload(image->getData());
+    // Decoded again only to reach GL: not kept until the pool drains.
+    image->releaseData();
+    return uploaded;
 }
 
 void Texture2D::releaseGLTexture()

@@ -24,7 +24,8 @@ public:
     ~Texture2D() override;
 
     // From a decoded image; keeps a copy of its pixels for reloads unless
-    // setSourcePath names a file to read again instead.
+    // setSourcePath named a file to read again instead (set it first and
+    // the pixels go straight from the image to GL, never copied).
     bool initWithImage(Image* image);
     // From width x height premultiplied RGBA8 pixels (rows from the top).
     bool initWithData(const unsigned char* rgba, int pixelsWide, int pixelsHigh);
@@ -34,6 +35,8 @@ public:
     Size getContentSize() const { return Size(static_cast<float>(m_pixelsWide), static_cast<float>(m_pixelsHigh)); }
     Size getContentSizeInPixels() const { return getContentSize(); }
     bool hasPremultipliedAlpha() const { return m_premultiplied; }
+    // Every alpha is 255: a fully opaque sprite of it needs no blending.
+    bool isOpaque() const { return m_opaque; }
 
     // The GL name, uploading first if needed; 0 while headless.
     unsigned getName();
@@ -60,16 +63,20 @@ public:
     // Deletes the GL texture (the pixels stay known for a later upload).
     void releaseGLTexture();
     bool isUploaded() const { return m_name != 0; }
+    // Whether a copy of the pixels is held in memory (awaiting upload, or
+    // for reloads of a texture that has no file).
+    bool keepsPixels() const { return !m_pixels.empty(); }
 
 private:
     Texture2D() = default;
+    bool initWithPixels(const unsigned char* rgba, int pixelsWide, int pixelsHigh, bool opaque);
     bool upload(const unsigned char* rgba);
     void applyParameters();
-    bool loadPixelsFromSource(std::vector<unsigned char>& out);
 
     int m_pixelsWide = 0;
     int m_pixelsHigh = 0;
     bool m_premultiplied = true;
+    bool m_opaque = false;
     unsigned m_name = 0;
     bool m_linear = true;
     bool m_repeat = false;

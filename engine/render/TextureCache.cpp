@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
+#include "engine/render/PictureDecodeAhead.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -26,6 +27,19 @@ void TextureCache::destroyInstance()
 
 TextureCache::~TextureCache() { removeAllTextures(); }
 
+void TextureCache::decodeAhead(const std::vector<std::string>& paths)
+{
+    std::vector<std::string> fullPaths;
+    for (const std::string& path : paths) {
+        if (path.empty()) continue;
+        std::string fullPath = FileUtils::instance().fullPathForFilename(path);
+        if (!m_textures.count(fullPath)) fullPaths.push_back(fullPath);
+    }
+    if (fullPaths.empty()) return;
+    if (!m_ahead) m_ahead = std::make_unique<PictureDecodeAhead>();
+    m_ahead->start(fullPaths);
+}
+
 Texture2D* TextureCache::addImage(const std::string& path)
 {
     if (path.empty()) {
@@ -37,13 +51,19 @@ Texture2D* TextureCache::addImage(const std::string& path)
     if (it != m_textures.end()) return it->second;
 
     Image* image = Image::create();
-    if (!image->initWithImageFile(fullPath)) {
+    Image::Decoded ahead;
+    if (m_ahead && m_ahead->take(fullPath, ahead)) {
+        image->initWithDecoded(std::move(ahead));
+    } else if (!image->initWithImageFile(fullPath)) {
         log(kTag, "cannot load picture \"%s\"", path.c_str());
         return nullptr;
     }
     Texture2D* texture = Texture2D::create();
-    if (!texture->initWithImage(image)) return nullptr;
+    // The path first: the pixels then go to GL without a copy, and are
+    // decoded again from the file after a lost context.
     texture->setSourcePath(fullPath);
+    if (!texture->initWithImage(image)) return nullptr;
+    image->releaseData();
     texture->retain();
     m_textures.emplace(fullPath, texture);
     return texture;
@@ -104,6 +124,7 @@ void TextureCache::removeTextureForKey(const std::string& key)
 
 void TextureCache::removeAllTextures()
 {
+    if (m_ahead) m_ahead->clear();
     std::map<std::string, Texture2D*> textures;
     textures.swap(m_textures);
     for (auto& entry : textures) entry.second->release();

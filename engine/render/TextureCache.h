@@ -4,11 +4,14 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
 class Image;
+class PictureDecodeAhead;
 class Texture2D;
 
 class TextureCache {
@@ -19,6 +22,11 @@ public:
     // The cached texture for the file, loading it on first use. Null (and a
     // log line) when the file is missing or not a picture.
     Texture2D* addImage(const std::string& path);
+    // Starts decoding these picture files on a few threads, so the
+    // addImage calls that follow (in any order) only upload. The cache is
+    // still filled by those calls, in their order, and a missing or broken
+    // file fails there as it always does. Pictures cached already are skipped.
+    void decodeAhead(const std::vector<std::string>& paths);
     // A texture from the image under `key`; the cached one when the key is
     // taken already. Null for an empty image.
     Texture2D* addImage(Image* image, const std::string& key);
@@ -40,6 +48,7 @@ private:
     TextureCache() = default;
     ~TextureCache();
     std::map<std::string, Texture2D*> m_textures;
+    std::unique_ptr<PictureDecodeAhead> m_ahead;
 };
 
 }  // namespace engine

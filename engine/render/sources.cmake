@@ -14,6 +14,7 @@ set(SOURCES
   OffscreenGLContext.cpp
   ParticleSystem.cpp
   ParticleSystemQuad.cpp
+  PictureDecodeAhead.cpp
   ProgressTimer.cpp
   ShaderCache.cpp
   ShaderProgram.cpp

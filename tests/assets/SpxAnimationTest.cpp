@@ -135,8 +135,13 @@ TEST(AtlasPacker, PlacesEveryItemInsideWithoutOverlap) {
     }
     int w = 0, h = 0;
     ASSERT_TRUE(assetgen::AtlasPacker(2).pack(items, 2048, w, h));
-    EXPECT_EQ(w & (w - 1), 0);
-    EXPECT_EQ(h & (h - 1), 0);
+    // Not rounded up to powers of two: the height is what the shelves use.
+    EXPECT_EQ(w % 16, 0);
+    int lowest = 0;
+    long itemArea = 0;
+    for (const auto& a : items) lowest = std::max(lowest, a.y + a.height), itemArea += static_cast<long>(a.width) * a.height;
+    EXPECT_EQ(h, lowest + 2);
+    EXPECT_LT(static_cast<long>(w) * h, itemArea * 2);
     for (size_t i = 0; i < items.size(); ++i) {
         const auto& a = items[i];
         EXPECT_GE(a.x, 0);

@@ -74,6 +74,40 @@ std::vector<unsigned char> encodeJpeg(int w, int h, unsigned char r, unsigned ch
     return out;
 }
 
+// A copy of `jpeg` whose frame header claims w x h pixels.
+std::vector<unsigned char> withJpegSize(std::vector<unsigned char> jpeg, unsigned w, unsigned h)
+{
+    for (size_t i = 2; i + 9 < jpeg.size(); ++i)
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {
+            jpeg[i + 5] = static_cast<unsigned char>(h >> 8), jpeg[i + 6] = static_cast<unsigned char>(h);
+            jpeg[i + 7] = static_cast<unsigned char>(w >> 8), jpeg[i + 8] = static_cast<unsigned char>(w);
+            return jpeg;
+        }
+    ADD_FAILURE() << "no baseline frame header";
+    return jpeg;
+}
+
+// Where the entropy-coded data begins: just past the start-of-scan header.
+size_t scanStart(const std::vector<unsigned char>& jpeg)
+{
+    for (size_t i = 2; i + 3 < jpeg.size(); ++i)
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xDA) return i + 2 + (jpeg[i + 2] << 8 | jpeg[i + 3]);
+    ADD_FAILURE() << "no start of scan";
+    return jpeg.size();
+}
+
+// A copy of `png` whose header claims w x h pixels (its checksum fixed).
+std::vector<unsigned char> withPngSize(std::vector<unsigned char> png, unsigned w, unsigned h)
+{
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = static_cast<unsigned char>(w >> (24 - 8 * i));
+        png[20 + i] = static_cast<unsigned char>(h >> (24 - 8 * i));
+    }
+    uLong crc = crc32(0, &png[12], 17);
+    for (int i = 0; i < 4; ++i) png[29 + i] = static_cast<unsigned char>(crc >> (24 - 8 * i));
+    return png;
+}
+
 class RenderImageTest : public testsupport::EngineFixture {};
 
 TEST_F(RenderImageTest, PngDecodesToPremultipliedRgbaRowsFromTheTop)
@@ -88,6 +122,7 @@ TEST_F(RenderImageTest, PngDecodesToPremultipliedRgbaRowsFromTheTop)
     EXPECT_EQ(image->getHeight(), 2);
     EXPECT_EQ(image->getBitsPerComponent(), 8);
     EXPECT_TRUE(image->hasAlpha());
+    EXPECT_FALSE(image->isOpaque());
     std::vector<unsigned char> expected = {255, 0, 0, 255, 128, 128, 128, 128, 0, 0, 0, 0, 0, 0, 64, 64};
     EXPECT_EQ(image->pixels(), expected);
 }
@@ -99,6 +134,7 @@ TEST_F(RenderImageTest, OpaqueRgbPngGetsFullAlpha)
     Image* image = Image::create();
     ASSERT_TRUE(image->initWithImageData(bytes.data(), bytes.size()));
     EXPECT_FALSE(image->hasAlpha());
+    EXPECT_TRUE(image->isOpaque());
     EXPECT_EQ(image->pixels(), straight);
 }
 
@@ -114,6 +150,7 @@ TEST_F(RenderImageTest, JpegDecodesOpaqueWhateverTheFileIsCalled)
     Image* image = Image::create();
     ASSERT_TRUE(image->initWithImageFile(path));
     EXPECT_EQ(image->getFormat(), Image::Format::Jpeg);
+    EXPECT_TRUE(image->isOpaque());
     EXPECT_EQ(image->getWidth(), 16);
     EXPECT_EQ(image->getHeight(), 8);
     const unsigned char* p = image->getData() + (3 * 16 + 5) * 4;
@@ -131,20 +168,27 @@ TEST_F(RenderImageTest, BadDataFailsWithALogLineAndLeavesTheImageEmpty)
     std::vector<unsigned char> jpeg = encodeJpeg(8, 8, 1, 2, 3);
     std::vector<unsigned char> truncatedJpeg(jpeg.begin(), jpeg.begin() + 20);
     const std::vector<unsigned char> gif = {'G', 'I', 'F', '8', '9', 'a', 0, 0};
-    // A valid header claiming 100000 x 100000 pixels: refused before any
-    // allocation of that size.
-    std::vector<unsigned char> huge = png;
-    for (int i : {16, 20}) huge[i] = 0, huge[i + 1] = 0x01, huge[i + 2] = 0x86, huge[i + 3] = 0xA0;
-    uLong crc = crc32(0, &huge[12], 17);
-    for (int i = 0; i < 4; ++i) huge[29 + i] = static_cast<unsigned char>(crc >> (24 - 8 * i));
+    // Valid headers claiming more pixels than a texture can hold (a side
+    // too long, or 1 GiB in all): refused before any allocation of that size.
+    std::vector<unsigned char> huge = withPngSize(png, 100000, 100000);
+    std::vector<unsigned char> hugeSquarePng = withPngSize(png, 16384, 16384);
+    // The header's size with no scan after it, the scan cut short: libjpeg
+    // only warns and fills in grey.
+    std::vector<unsigned char> bigJpeg = encodeJpeg(64, 64, 200, 100, 50);
+    std::vector<unsigned char> cutScanJpeg(bigJpeg.begin(), bigJpeg.begin() + scanStart(bigJpeg) + 2);
+    std::vector<unsigned char> hugeJpeg = withJpegSize(jpeg, 16384, 16384);
+    hugeJpeg.resize(scanStart(hugeJpeg));
     const struct {
         const char* name;
         std::vector<unsigned char> bytes;
         const char* logged;
     } cases[] = {{"truncated png", truncatedPng, "PNG"},
                  {"truncated jpeg", truncatedJpeg, "JPEG"},
+                 {"jpeg cut inside its scan", cutScanJpeg, "JPEG data damaged"},
                  {"gif", gif, "neither PNG nor JPEG"},
                  {"huge png", huge, "100000x100000 pixels refused"},
+                 {"png of 16384x16384", hugeSquarePng, "16384x16384 pixels refused"},
+                 {"jpeg of 16384x16384 without its scan", hugeJpeg, "16384x16384 pixels refused"},
                  {"empty", {}, "neither PNG nor JPEG"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

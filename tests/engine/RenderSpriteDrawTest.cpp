@@ -147,6 +147,38 @@ TEST_F(RenderSpriteDrawTest, FlipTintAndOpacityChangeWhatIsShown)
     }
 }
 
+TEST_F(RenderSpriteDrawTest, OpaqueSpritesCoverExactlyAndTranslucentOnesStillBlend)
+{
+    // Drawn without blending when texture and colour are fully opaque: what
+    // is underneath must not show through, and nothing else may change.
+    const struct {
+        const char* name;
+        Color4B texel;
+        uint8_t opacity;
+        Color4B shown;
+    } cases[] = {
+        {"opaque", {10, 200, 30, 255}, 255, {10, 200, 30, 255}},
+        {"opaque at half opacity", {10, 200, 30, 255}, 128, {133, 100, 15, 255}},
+        {"translucent texels", {0, 100, 0, 128}, 255, {127, 100, 0, 255}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene->removeAllChildren();
+        Sprite* under = Sprite::createWithTexture(solidTexture(kRed, 40, 40));
+        under->setPosition(200, 200);
+        scene->addChild(under);
+        Sprite* over = Sprite::createWithTexture(solidTexture(c.texel, 20, 20));
+        over->setPosition(200, 200);
+        over->setOpacity(c.opacity);
+        scene->addChild(over);
+        EXPECT_EQ(over->getTexture()->isOpaque(), c.texel.a == 255);
+        std::vector<unsigned char> px = draw();
+        Color4B got = gl->pixelAt(px, 200, 200);
+        EXPECT_TRUE(near(got, c.shown, c.opacity == 255 && c.texel.a == 255 ? 0 : 2)) << str(got);
+        EXPECT_TRUE(near(gl->pixelAt(px, 185, 185), kRed, 0));
+    }
+}
+
 TEST_F(RenderSpriteDrawTest, TileGridMovesEachTileByItsOffsetInScreenPoints)
 {
     Sprite* s = Sprite::createWithTexture(quadrantTexture());

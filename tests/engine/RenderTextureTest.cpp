@@ -72,6 +72,71 @@ TEST_F(RenderTextureTest, HeadlessTextureKnowsItsSizeAndHasNoName)
     EXPECT_FALSE(Texture2D::create()->initWithData(nullptr, 3, 5));
 }
 
+TEST_F(RenderTextureTest, DecodingAheadChangesNeitherResultsNorLogsNorOrder)
+{
+    FILE* f = std::fopen((dir + "/pics/broken.png").c_str(), "wb");
+    std::fputs("not a picture", f);
+    std::fclose(f);
+    for (int i = 0; i < 12; ++i) writePicture(dir, "pics/n" + std::to_string(i) + ".png", 5 + i, 3, 10);
+    // Loaded in an order of their own, some not decoded ahead, one twice.
+    const std::vector<std::string> ahead = {"pics/missing.png", "pics/a.png", "pics/broken.png", "pics/b.png",
+                                            "pics/n0.png",      "pics/n1.png", "pics/n2.png",    "pics/n3.png",
+                                            "pics/n4.png",      "pics/n5.png", "pics/n6.png",    "pics/n7.png",
+                                            "pics/n8.png",      "pics/n9.png", "pics/n10.png",   "pics/n11.png"};
+    const std::vector<std::string> loads = {"pics/n11.png", "pics/b.png", "pics/missing.png", "pics/n0.png",
+                                            "pics/a.png",   "pics/broken.png", "pics/b.png", "pics/n5.png"};
+    auto run = [&](bool decodeAhead) {
+        TextureCache* cache = TextureCache::getInstance();
+        cache->removeAllTextures();
+        logLines.clear();
+        if (decodeAhead) cache->decodeAhead(ahead);
+        std::vector<std::string> seen;
+        for (const std::string& name : loads) {
+            Texture2D* t = cache->addImage(name);
+            seen.push_back(name + (t ? " " + std::to_string(t->getPixelsWide()) + "x" +
+                                           std::to_string(t->getPixelsHigh()) + " " + cache->keyForTexture(t)
+                                     : " null"));
+        }
+        seen.insert(seen.end(), logLines.begin(), logLines.end());
+        return seen;
+    };
+    std::vector<std::string> plain = run(false);
+    EXPECT_EQ(run(true), plain);
+    // Dropping the cache drops pictures decoded and never asked for.
+    TextureCache::getInstance()->decodeAhead(ahead);
+    TextureCache::getInstance()->removeAllTextures();
+    EXPECT_EQ(run(false), plain);
+}
+
+TEST_F(RenderTextureTest, OpaqueOnlyWhenEveryDecodedAlphaIsFull)
+{
+    std::vector<unsigned char> full(4 * 4 * 4, 255);
+    std::vector<unsigned char> oneTexel = full;
+    oneTexel[5 * 4 + 3] = 254;
+    std::vector<unsigned char> px(8 * 4 * 4, 0);
+    for (size_t i = 0; i < px.size(); i += 4) px[i] = 90, px[i + 3] = 255;
+    ASSERT_TRUE(Image::savePixelsToPNG(dir + "/pics/rgba_opaque.png", px.data(), 8, 4));
+    px[3] = 0;
+    ASSERT_TRUE(Image::savePixelsToPNG(dir + "/pics/rgba_hole.png", px.data(), 8, 4));
+    const struct {
+        const char* name;
+        Texture2D* texture;
+        bool opaque;
+    } cases[] = {
+        {"raw, all 255", [&] { Texture2D* t = Texture2D::create(); t->initWithData(full.data(), 4, 4); return t; }(),
+         true},
+        {"raw, one 254", [&] { Texture2D* t = Texture2D::create(); t->initWithData(oneTexel.data(), 4, 4); return t; }(),
+         false},
+        {"png, all 255", TextureCache::getInstance()->addImage("pics/rgba_opaque.png"), true},
+        {"png, one hole", TextureCache::getInstance()->addImage("pics/rgba_hole.png"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.texture, nullptr);
+        EXPECT_EQ(c.texture->isOpaque(), c.opaque);
+    }
+}
+
 TEST_F(RenderTextureTest, CacheKeysFilesByFullPathAndRemovesByKeyOrTexture)
 {
     TextureCache* cache = TextureCache::getInstance();
@@ -147,6 +212,8 @@ TEST_F(RenderTextureGLTest, ReloadAfterContextLossUploadsFromFileOrKeptPixels)
     Texture2D* fromFile = cache->addImage(path);
     ASSERT_NE(fromFile, nullptr);
     EXPECT_NE(fromFile->getName(), 0u);
+    // On the GPU a file's pixels are not kept: the file is read again.
+    EXPECT_FALSE(fromFile->keepsPixels());
 
     Image* image = Image::create();
     std::vector<unsigned char> px(2 * 2 * 4, 255);
@@ -159,7 +226,9 @@ TEST_F(RenderTextureGLTest, ReloadAfterContextLossUploadsFromFileOrKeptPixels)
     cache->reloadAllTextures();
     EXPECT_TRUE(fromFile->isUploaded());
     EXPECT_EQ(fromFile->getPixelsWide(), 6);
+    EXPECT_FALSE(fromFile->keepsPixels());
     EXPECT_TRUE(fromPixels->isUploaded());
+    EXPECT_TRUE(fromPixels->keepsPixels());
     EXPECT_EQ(fromPixels->getPixelsWide(), 2);
 
     // A texture first made headless uploads once a context exists.

@@ -6,11 +6,8 @@
 namespace assetgen {
 
 namespace {
-int powerOfTwo(int v) {
-    int p = 1;
-    while (p < v) p *= 2;
-    return p;
-}
+// Widths tried step by this much: rows stay 4-byte aligned and the search short.
+constexpr int kWidthStep = 16;
 }  // namespace
 
 bool AtlasPacker::packInto(std::vector<Item>& items, int width, int& usedHeight) const {
@@ -36,25 +33,30 @@ bool AtlasPacker::packInto(std::vector<Item>& items, int width, int& usedHeight)
 }
 
 bool AtlasPacker::pack(std::vector<Item>& items, int maxSize, int& atlasWidth, int& atlasHeight) const {
+    // The game's textures neither repeat nor use mipmaps, so GL ES 2.0 takes
+    // any size: the atlas is exactly as large as its shelves need, with no
+    // rounding up to powers of two (which cost up to half the memory).
+    int widest = 0;
+    for (const Item& it : items) widest = std::max(widest, it.width + 2 * m_Gap);
     long best = -1;
-    int bestWidth = 0;
-    for (int width = 64; width <= maxSize; width *= 2) {
+    int bestWidth = 0, bestHeight = 0;
+    for (int width = std::max(kWidthStep, (widest + kWidthStep - 1) / kWidthStep * kWidthStep); width <= maxSize;
+         width += kWidthStep) {
         int used = 0;
-        if (!packInto(items, width, used)) continue;
-        int height = powerOfTwo(used);
-        if (height > maxSize) continue;
-        long area = static_cast<long>(width) * height;
+        if (!packInto(items, width, used) || used > maxSize) continue;
+        long area = static_cast<long>(width) * used;
         // Prefer the squarer of two equal areas.
-        if (best < 0 || area < best || (area == best && std::abs(width - height) < std::abs(bestWidth - static_cast<int>(best / bestWidth)))) {
+        if (best < 0 || area < best || (area == best && std::abs(width - used) < std::abs(bestWidth - bestHeight))) {
             best = area;
             bestWidth = width;
+            bestHeight = used;
         }
     }
     if (best < 0) return false;
     int used = 0;
     packInto(items, bestWidth, used);
     atlasWidth = bestWidth;
-    atlasHeight = powerOfTwo(used);
+    atlasHeight = used;
     return true;
 }
 

@@ -1,5 +1,5 @@
 // Places rectangles on one atlas picture, shelf by shelf, and picks the
-// power-of-two size that wastes least.
+// width that wastes least; the height is what the shelves use.
 #pragma once
 
 #include <vector>

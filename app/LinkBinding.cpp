@@ -8,6 +8,7 @@ extern "C" {
 
 #include "app/Link.h"
 #include "engine/base/Log.h"
+#include "engine/script/LuaBindingSupport.h"
 
 namespace {
 
@@ -42,6 +43,12 @@ void detachUserdata(lua_State* L, void* object)
 }
 
 }  // namespace
+
+void LinkBinding::open(lua_State* L)
+{
+    luaopen_Link(L);
+    engine::luaGuardNativeFunctions(L, "Link");
+}
 
 int LinkBinding::deleteInstance(lua_State* L)
 {

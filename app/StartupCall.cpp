@@ -62,7 +62,7 @@ void StartupCall::startup()
     engine::LuaEngine* luaEngine = engine::LuaEngine::getInstance();
     engine::LuaStack* stack = luaEngine->getLuaStack();
 
-    luaopen_Link(stack->getLuaState());
+    LinkBinding::open(stack->getLuaState());
     stack->clean();
 
     stack->setXXTEAKeyAndSign(config.getXXTEAKey(), config.getXXTEASign());

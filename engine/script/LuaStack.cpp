@@ -41,6 +41,7 @@ int openBindings(lua_State* L)
     tolua_open(L);
     tolua_Engine_open(L);
     luaOpenManualBindings(L);
+    luaGuardNativeFunctions(L, "engine");
     return 0;
 }
 

@@ -28,11 +28,17 @@ public:
     bool isFileExist(const std::string& path) const;
     bool isAbsolutePath(const std::string& path) const { return !path.empty() && path[0] == '/'; }
 
+    // No package file comes near this; a bigger one is refused.
+    static constexpr long long kMaxFileBytes = 64ll << 20;
+
     // Whole file; mode "rb" keeps bytes as they are, "r"/"rt" too (no
     // newline translation on this platform). Empty on failure, logged.
+    // Only regular files of at most kMaxFileBytes are read: a device or a
+    // pipe (which may never end) and anything bigger cost one log line.
     std::vector<unsigned char> getFileData(const std::string& filename, const char* mode = "rb") const;
     std::string getStringFromFile(const std::string& filename) const;
-    // Quiet variant for callers that probe.
+    // Quiet variant for callers that probe (a missing file is not logged,
+    // a refused one is).
     bool readFile(const std::string& filename, std::vector<unsigned char>& out) const;
 
     // A writable per-user directory (ends with '/'); created on demand.
@@ -45,7 +51,11 @@ public:
     static std::string directoryOf(const std::string& path);
 
 private:
+    enum class ReadResult { Ok, Missing, Refused };
+
     FileUtils() = default;
+    // Reads path as it is (no lookup); logs refusals, not a missing file.
+    ReadResult readRegularFile(const std::string& path, std::vector<unsigned char>& out) const;
     std::string m_root;
     std::vector<std::string> m_searchPaths;
     std::string m_writablePath;

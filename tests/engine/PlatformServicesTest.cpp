@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -190,6 +191,38 @@ TEST_F(PlatformServicesTest, FilesResolveThroughRootAndSearchPathsMissingIsEmpty
     ASSERT_EQ(chdir("/"), 0);
     EXPECT_EQ(FileUtils::directoryOf("a/b/c.lua"), "a/b");
     EXPECT_EQ(FileUtils::directoryOf("c.lua"), "");
+}
+
+TEST_F(PlatformServicesTest, OnlyRegularFilesUpToTheCapAreRead)
+{
+    const std::string fifo = dir + "/pipe", big = dir + "/big.bin";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);  // no writer: a blocking open would wait forever
+    std::ofstream(big).close();
+    ASSERT_EQ(truncate(big.c_str(), FileUtils::kMaxFileBytes + 1), 0);  // sparse
+    struct Case {
+        std::string path;
+        const char* logLine;
+    } cases[] = {
+        {"/dev/zero", "not a regular file"},
+        {fifo, "not a regular file"},
+        {dir, "not a regular file"},
+        {big, "more than the"},
+        {dir + "/absent", "cannot read"},
+    };
+    auto& files = FileUtils::instance();
+    for (const Case& c : cases) {
+        logLines.clear();
+        EXPECT_TRUE(files.getFileData(c.path).empty()) << c.path;
+        std::vector<unsigned char> probed{1};
+        EXPECT_FALSE(files.readFile(c.path, probed)) << c.path;
+        EXPECT_TRUE(probed.empty()) << c.path;
+        // One line per read that was refused; a probe of a missing file is quiet.
+        size_t expected = std::string(c.logLine) == "cannot read" ? 1u : 2u;
+        ASSERT_EQ(logLines.size(), expected) << c.path;
+        EXPECT_NE(logLines[0].find(c.logLine), std::string::npos) << logLines[0];
+    }
+    std::ofstream(dir + "/small.txt") << "small";
+    EXPECT_EQ(files.getStringFromFile(dir + "/small.txt"), "small");
 }
 
 }  // namespace

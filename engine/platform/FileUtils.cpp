@@ -93,13 +93,7 @@ FileUtils::ReadResult FileUtils::readRegularFile(const std::string& path, std::v
     if (fd < 0) return ReadResult::Missing;
     struct stat st {};
     ReadResult result = ReadResult::Ok;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        // A device or a pipe may never end.
-        log("file", "\"%s\" is not a regular file; not read", path.c_str());
-        result = ReadResult::Refused;
-    } else if (st.st_size > kMaxFileBytes) {
-        log("file", "\"%s\" has %lld bytes, more than the %lld a file may have; not read", path.c_str(),
-            static_cast<long long>(st.st_size), static_cast<long long>(kMaxFileBytes));
+    if (::fstat(fd, &st) != 0 || !isAcceptable(path, st)) {
         result = ReadResult::Refused;
     } else {
         out.reserve(static_cast<size_t>(st.st_size));
@@ -125,6 +119,28 @@ FileUtils::ReadResult FileUtils::readRegularFile(const std::string& path, std::v
     ::close(fd);
     if (result != ReadResult::Ok) out.clear();
     return result;
+}
+
+bool FileUtils::isAcceptable(const std::string& path, const struct stat& st)
+{
+    if (!S_ISREG(st.st_mode)) {
+        // A device or a pipe may never end.
+        log("file", "\"%s\" is not a regular file; not read", path.c_str());
+        return false;
+    }
+    if (st.st_size > kMaxFileBytes) {
+        log("file", "\"%s\" has %lld bytes, more than the %lld a file may have; not read", path.c_str(),
+            static_cast<long long>(st.st_size), static_cast<long long>(kMaxFileBytes));
+        return false;
+    }
+    return true;
+}
+
+bool FileUtils::isReadableFile(const std::string& path) const
+{
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return false;
+    return isAcceptable(path, st);
 }
 
 bool FileUtils::readFile(const std::string& filename, std::vector<unsigned char>& out) const

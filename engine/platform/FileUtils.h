@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+struct stat;
+
 namespace engine {
 
 class FileUtils {
@@ -37,6 +39,10 @@ public:
     // pipe (which may never end) and anything bigger cost one log line.
     std::vector<unsigned char> getFileData(const std::string& filename, const char* mode = "rb") const;
     std::string getStringFromFile(const std::string& filename) const;
+    // True for a regular file within kMaxFileBytes at `path` (no lookup),
+    // for readers that open files themselves; anything else that exists
+    // costs one log line.
+    bool isReadableFile(const std::string& path) const;
     // Quiet variant for callers that probe (a missing file is not logged,
     // a refused one is).
     bool readFile(const std::string& filename, std::vector<unsigned char>& out) const;
@@ -54,6 +60,8 @@ private:
     enum class ReadResult { Ok, Missing, Refused };
 
     FileUtils() = default;
+    // False, logged, for a file that may not be read.
+    static bool isAcceptable(const std::string& path, const struct stat& st);
     // Reads path as it is (no lookup); logs refusals, not a missing file.
     ReadResult readRegularFile(const std::string& path, std::vector<unsigned char>& out) const;
     std::string m_root;

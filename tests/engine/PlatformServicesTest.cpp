@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <iterator>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/NotificationCenter.h"
+#include "engine/platform/SdlAudioBackend.h"
 #include "engine/platform/SettingsStore.h"
 #include "support/EngineFixture.h"
 
@@ -335,6 +337,25 @@ TEST_F(PlatformServicesTest, OnlyRegularFilesUpToTheCapAreRead)
     }
     std::ofstream(dir + "/small.txt") << "small";
     EXPECT_EQ(files.getStringFromFile(dir + "/small.txt"), "small");
+}
+
+TEST_F(PlatformServicesTest, TheSoundDeviceLoadsOnlyRegularFiles)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    std::unique_ptr<SdlAudioBackend> sound(SdlAudioBackend::tryOpen());
+    if (!sound) GTEST_SKIP() << "no SDL audio driver";
+    const std::string fifo = dir + "/sound_pipe";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {std::string("/dev/zero"), fifo}) {
+        logLines.clear();
+        // SDL would read either without end (or wait for a writer).
+        sound->playMusic(path, false);
+        EXPECT_FALSE(sound->isMusicPlaying()) << path;
+        EXPECT_FALSE(sound->playEffect(1, path, false)) << path;
+        int refused = 0;
+        for (const auto& line : logLines) refused += line.find("not a regular file") != std::string::npos;
+        EXPECT_EQ(refused, 2) << path;
+    }
 }
 
 }  // namespace

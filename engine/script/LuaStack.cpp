@@ -1,7 +1,9 @@
 #include "engine/script/LuaStack.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <exception>
 #include <string>
 
 extern "C" {
@@ -124,7 +126,13 @@ int fileUtilsLoader(lua_State* L)
         if (lua_isstring(L, -1)) path = lua_tostring(L, -1);
     }
     char message[2048] = "";
-    SearchResult result = findModule(L, stack, name, path, message, sizeof message);
+    SearchResult result = kLoadFailed;
+    // No C++ exception may unwind through Lua's frames above this one.
+    try {
+        result = findModule(L, stack, name, path, message, sizeof message);
+    } catch (const std::exception& e) {
+        std::snprintf(message, sizeof message, "%s", e.what());
+    }
     if (result == kFound) return 1;
     if (result == kNotFound) {
         lua_pushstring(L, message);

@@ -7,6 +7,7 @@
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
+#include "engine/script/LuaBindingSupport.h"
 #include "engine/script/LuaEngine.h"
 #include "engine/script/LuaStack.h"
 #include "scene/RoundProbe.h"
@@ -63,8 +64,10 @@ void StartupCall::startup()
     engine::LuaEngine* luaEngine = engine::LuaEngine::getInstance();
     engine::LuaStack* stack = luaEngine->getLuaStack();
 
-    luaopen_Link(stack->getLuaState());
+    LinkBinding::open(stack->getLuaState());
+    // The round's read-only views; a native failure in one becomes a script error.
     luaopen_Round(stack->getLuaState());
+    engine::luaGuardNativeFunctions(stack->getLuaState(), "RoundProbe");
     stack->clean();
 
     stack->setXXTEAKeyAndSign(config.getXXTEAKey(), config.getXXTEASign());

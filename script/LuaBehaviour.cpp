@@ -47,6 +47,15 @@ void LuaBehaviour::New()
         lua_settop(L, 0);
         return;
     }
+    // tolua pushes nothing (and the stack goes out of step) for a type the
+    // bindings do not know.
+    luaL_getmetatable(L, m_TypeName.c_str());
+    if (!lua_istable(L, -1)) {
+        engine::log("script", "script class '%s': no bound type '%s'", m_ClassName.c_str(), m_TypeName.c_str());
+        lua_settop(L, 0);
+        return;
+    }
+    lua_pop(L, 1);
     LuaTableWalk::pushGlobal(L, m_ClassName.c_str());
     if (!lua_istable(L, -1)) {
         engine::log("script", "script class '%s' is missing", m_ClassName.c_str());

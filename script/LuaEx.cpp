@@ -172,7 +172,12 @@ void LuaEx::runscript(const char* dir, const char* file)
     VornModule::runScript(file);
 }
 
-int LuaEx::callFunc(const char* func) { return engine::LuaEngine::getInstance()->executeGlobalFunction(func); }
+int LuaEx::callFunc(const char* func)
+{
+    int result = engine::LuaEngine::getInstance()->executeGlobalFunction(func);
+    lua_settop(state(), 0);
+    return result;
+}
 
 void LuaEx::callParseJsonFunc(const char* func, const char* text)
 {

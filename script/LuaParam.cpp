@@ -1,5 +1,7 @@
 #include "script/LuaParam.h"
 
+#include <algorithm>
+
 extern "C" {
 #include <lua.h>
 }
@@ -10,6 +12,16 @@ extern "C" {
 #include "script/LuaTableWalk.h"
 #include "script/VariantInt.h"
 #include "script/VariantString.h"
+
+// The tables enclosing the one being walked, and what the walk has used.
+struct LuaParam::Walk {
+    std::vector<const void*> path;
+    int values = 0;
+    bool backLinkLogged = false;
+    bool limitLogged = false;
+
+    bool onPath(const void* table) const { return std::find(path.begin(), path.end(), table) != path.end(); }
+};
 
 lua_State* LuaParam::state() const { return LuaEx::state(); }
 
@@ -127,7 +139,10 @@ void LuaParam::popTable(const char* key, VariantMap& map)
     lua_State* L = state();
     if (LuaTableWalk::reserve(L, 4)) {
         if (key && *key) pushField(L, key);
-        if (lua_gettop(L) > 0 && lua_istable(L, -1)) walkTable(L, map, 0);
+        if (lua_gettop(L) > 0 && lua_istable(L, -1)) {
+            Walk walk;
+            walkTable(L, map, walk);
+        }
     }
     cut(L);
 }
@@ -141,35 +156,50 @@ VariantMap LuaParam::popTable(const char* key)
 
 void LuaParam::clean() { lua_settop(state(), 0); }
 
-Variant* LuaParam::makeValue(lua_State* L, int index, int depth)
+Variant* LuaParam::makeValue(lua_State* L, int index, Walk& walk)
 {
     if (lua_isnumber(L, index)) return new VariantInt(static_cast<int>(lua_tointeger(L, index)));
     if (lua_isstring(L, index)) return new VariantString(lua_tostring(L, index));
     if (lua_istable(L, index)) {
-        if (depth + 1 >= kMaxTableDepth) {
+        if (walk.onPath(lua_topointer(L, index))) {
+            if (!walk.backLinkLogged)
+                engine::log("script", "script table refers back to a table that holds it; that field is not read");
+            walk.backLinkLogged = true;
+            return nullptr;
+        }
+        if (static_cast<int>(walk.path.size()) >= kMaxTableDepth) {
             engine::log("script", "script table nested deeper than %d levels; the rest is not read", kMaxTableDepth);
             return nullptr;
         }
         auto* nested = new VariantMap();
-        walkTable(L, *nested, depth + 1);
+        walkTable(L, *nested, walk);
         return nested;
     }
     return nullptr;
 }
 
-void LuaParam::walkTable(lua_State* L, VariantMap& map, int depth)
+void LuaParam::walkTable(lua_State* L, VariantMap& map, Walk& walk)
 {
     int t = lua_gettop(L);
     if (!LuaTableWalk::reserve(L, 4)) return;
+    walk.path.push_back(lua_topointer(L, t));
     lua_pushnil(L);
     while (lua_next(L, t)) {
+        if (walk.values >= kMaxTableValues) {
+            if (!walk.limitLogged)
+                engine::log("script", "script table holds more than %d values (shared sub-tables count each time); "
+                                      "the rest is not read", kMaxTableValues);
+            walk.limitLogged = true;
+            break;
+        }
+        ++walk.values;
         // Key at -2, value at -1 (on top, as the nested walk expects).
         Variant* key = nullptr;
         if (lua_isnumber(L, -2))
             key = new VariantInt(static_cast<int>(lua_tointeger(L, -2)));
         else if (lua_type(L, -2) == LUA_TSTRING)
             key = new VariantString(lua_tostring(L, -2));
-        Variant* value = makeValue(L, lua_gettop(L), depth);
+        Variant* value = makeValue(L, lua_gettop(L), walk);
         lua_settop(L, t + 1);
         if (key && value)
             map.setViaPtr(key, value);
@@ -178,5 +208,6 @@ void LuaParam::walkTable(lua_State* L, VariantMap& map, int depth)
             delete value;
         }
     }
+    walk.path.pop_back();
     lua_settop(L, t);
 }

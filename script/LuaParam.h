@@ -14,8 +14,11 @@ struct lua_State;
 
 class LuaParam {
 public:
-    // Nested tables deeper than this are not walked (cycles end there).
+    // Nested tables deeper than this are not walked.
     static constexpr int kMaxTableDepth = 32;
+    // A walk reads at most this many values in all: a table shared by many
+    // fields is copied once per field, which could otherwise grow without end.
+    static constexpr int kMaxTableValues = 100000;
 
     LuaParam& preKey(const char* name);
     // Empties the stack, pushes the global named first and each further
@@ -37,6 +40,7 @@ public:
     bool popBoolean(const char* key);
     // Walks field `key` (or, for a null or empty key, the value on top)
     // into map; numbers before strings, so numeric text becomes an integer.
+    // A field holding a table that encloses it (a back link) is left out.
     void popTable(const char* key, VariantMap& map);
     VariantMap popTable(const char* key);
 
@@ -47,8 +51,9 @@ private:
     // Pushes field key of the value on top.
     void pushField(lua_State* L, const char* key);
     void cut(lua_State* L);
-    static void walkTable(lua_State* L, VariantMap& map, int depth);
-    static Variant* makeValue(lua_State* L, int index, int depth);
+    struct Walk;
+    static void walkTable(lua_State* L, VariantMap& map, Walk& walk);
+    static Variant* makeValue(lua_State* L, int index, Walk& walk);
 
     std::vector<std::string> m_Path;
     int m_Top = 0;

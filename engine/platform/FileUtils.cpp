@@ -1,5 +1,6 @@
 #include "engine/platform/FileUtils.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,27 +85,82 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const
 
 bool FileUtils::isFileExist(const std::string& path) const { return isRegularFile(fullPathForFilename(path)); }
 
+FileUtils::ReadResult FileUtils::readRegularFile(const std::string& path, std::vector<unsigned char>& out) const
+{
+    out.clear();
+    // Non-blocking, so that opening a FIFO without a writer returns at once.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return ReadResult::Missing;
+    struct stat st {};
+    ReadResult result = ReadResult::Ok;
+    if (::fstat(fd, &st) != 0 || !isAcceptable(path, st)) {
+        result = ReadResult::Refused;
+    } else {
+        out.reserve(static_cast<size_t>(st.st_size));
+        unsigned char chunk[65536];
+        for (;;) {
+            ssize_t n = ::read(fd, chunk, sizeof chunk);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                result = ReadResult::Missing;
+                break;
+            }
+            if (n == 0) break;
+            // A file that grows while it is read is cut off at the cap too.
+            if (out.size() + static_cast<size_t>(n) > static_cast<size_t>(kMaxFileBytes)) {
+                log("file", "\"%s\" grew past %lld bytes while read; not read", path.c_str(),
+                    static_cast<long long>(kMaxFileBytes));
+                result = ReadResult::Refused;
+                break;
+            }
+            out.insert(out.end(), chunk, chunk + n);
+        }
+    }
+    ::close(fd);
+    if (result != ReadResult::Ok) out.clear();
+    return result;
+}
+
+bool FileUtils::isAcceptable(const std::string& path, const struct stat& st)
+{
+    if (!S_ISREG(st.st_mode)) {
+        // A device or a pipe may never end.
+        log("file", "\"%s\" is not a regular file; not read", path.c_str());
+        return false;
+    }
+    if (st.st_size > kMaxFileBytes) {
+        log("file", "\"%s\" has %lld bytes, more than the %lld a file may have; not read", path.c_str(),
+            static_cast<long long>(st.st_size), static_cast<long long>(kMaxFileBytes));
+        return false;
+    }
+    return true;
+}
+
+bool FileUtils::isReadableFile(const std::string& path) const
+{
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return false;
+    return isAcceptable(path, st);
+}
+
 bool FileUtils::readFile(const std::string& filename, std::vector<unsigned char>& out) const
 {
     out.clear();
     if (filename.empty()) return false;
-    std::string path = fullPathForFilename(filename);
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    unsigned char chunk[65536];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) out.insert(out.end(), chunk, chunk + n);
-    bool ok = !std::ferror(f);
-    std::fclose(f);
-    if (!ok) out.clear();
-    return ok;
+    return readRegularFile(fullPathForFilename(filename), out) == ReadResult::Ok;
 }
 
 std::vector<unsigned char> FileUtils::getFileData(const std::string& filename, const char* mode) const
 {
     (void)mode;  // text and binary reads are the same on this platform
     std::vector<unsigned char> data;
-    if (!readFile(filename, data)) log("file", "cannot read \"%s\"", fullPathForFilename(filename).c_str());
+    if (filename.empty()) {
+        log("file", "cannot read \"\"");
+        return data;
+    }
+    std::string path = fullPathForFilename(filename);
+    // A refused file has had its line already.
+    if (readRegularFile(path, data) == ReadResult::Missing) log("file", "cannot read \"%s\"", path.c_str());
     return data;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+struct stat;
+
 namespace engine {
 
 class FileUtils {
@@ -28,11 +30,21 @@ public:
     bool isFileExist(const std::string& path) const;
     bool isAbsolutePath(const std::string& path) const { return !path.empty() && path[0] == '/'; }
 
+    // No package file comes near this; a bigger one is refused.
+    static constexpr long long kMaxFileBytes = 64ll << 20;
+
     // Whole file; mode "rb" keeps bytes as they are, "r"/"rt" too (no
     // newline translation on this platform). Empty on failure, logged.
+    // Only regular files of at most kMaxFileBytes are read: a device or a
+    // pipe (which may never end) and anything bigger cost one log line.
     std::vector<unsigned char> getFileData(const std::string& filename, const char* mode = "rb") const;
     std::string getStringFromFile(const std::string& filename) const;
-    // Quiet variant for callers that probe.
+    // True for a regular file within kMaxFileBytes at `path` (no lookup),
+    // for readers that open files themselves; anything else that exists
+    // costs one log line.
+    bool isReadableFile(const std::string& path) const;
+    // Quiet variant for callers that probe (a missing file is not logged,
+    // a refused one is).
     bool readFile(const std::string& filename, std::vector<unsigned char>& out) const;
 
     // A writable per-user directory (ends with '/'); created on demand.
@@ -45,7 +57,13 @@ public:
     static std::string directoryOf(const std::string& path);
 
 private:
+    enum class ReadResult { Ok, Missing, Refused };
+
     FileUtils() = default;
+    // False, logged, for a file that may not be read.
+    static bool isAcceptable(const std::string& path, const struct stat& st);
+    // Reads path as it is (no lookup); logs refusals, not a missing file.
+    ReadResult readRegularFile(const std::string& path, std::vector<unsigned char>& out) const;
     std::string m_root;
     std::vector<std::string> m_searchPaths;
     std::string m_writablePath;

@@ -4,8 +4,21 @@
 #include <SDL_mixer.h>
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 
 namespace engine {
+
+namespace {
+
+// SDL reads a device or a pipe without end.
+bool loadable(const std::string& path)
+{
+    if (FileUtils::instance().isReadableFile(path)) return true;
+    SDL_SetError("not a readable file");
+    return false;
+}
+
+}  // namespace
 
 SdlAudioBackend* SdlAudioBackend::tryOpen()
 {
@@ -40,7 +53,7 @@ void SdlAudioBackend::playMusic(const std::string& path, bool loop)
     if (path != m_musicPath || !m_music) {
         Mix_HaltMusic();
         if (m_music) Mix_FreeMusic(m_music);
-        m_music = Mix_LoadMUS(path.c_str());
+        m_music = loadable(path) ? Mix_LoadMUS(path.c_str()) : nullptr;
         m_musicPath = path;
         if (!m_music) {
             log("audio", "cannot load music \"%s\": %s", path.c_str(), Mix_GetError());
@@ -71,7 +84,7 @@ Mix_Chunk* SdlAudioBackend::chunkFor(const std::string& path)
 {
     auto it = m_chunks.find(path);
     if (it != m_chunks.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* chunk = loadable(path) ? Mix_LoadWAV(path.c_str()) : nullptr;
     if (!chunk) {
         log("audio", "cannot load effect \"%s\": %s", path.c_str(), Mix_GetError());
         return nullptr;

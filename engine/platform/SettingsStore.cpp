@@ -2,8 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -18,28 +23,104 @@ SettingsStore& SettingsStore::instance()
 
 SettingsStore::~SettingsStore() { close(); }
 
+namespace {
+
+const char* const kSchema =
+    "PRAGMA synchronous=FULL;"
+    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);";
+
+// "" when the file reads as a sound store (or an empty new one), else what
+// is wrong with it.
+std::string damageOf(sqlite3* db)
+{
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr);
+    std::string damage;
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(stmt, 0);
+            std::string line = text ? reinterpret_cast<const char*>(text) : "";
+            if (line != "ok" && damage.empty()) damage = line;
+        }
+        if (rc != SQLITE_DONE && damage.empty()) damage = sqlite3_errmsg(db);
+    } else {
+        damage = sqlite3_errmsg(db);
+    }
+    sqlite3_finalize(stmt);
+    // Busy or locked says nothing about the file itself.
+    int code = sqlite3_errcode(db) & 0xff;
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) return "";
+    return damage;
+}
+
+bool exists(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+// Moves the damaged store (and a journal that belongs to it) to
+// "<path>.damaged-<date>-<time>[-n]"; the new name, or "" when it failed.
+std::string moveAside(const std::string& path)
+{
+    char stamp[32] = "undated";
+    std::time_t now = std::time(nullptr);
+    std::tm local {};
+    if (localtime_r(&now, &local)) std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string target = path + ".damaged-" + stamp;
+    for (int n = 2; exists(target); ++n) target = path + ".damaged-" + stamp + "-" + std::to_string(n);
+    if (std::rename(path.c_str(), target.c_str()) != 0) return "";
+    // A journal left beside the new store would be played back into it.
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        if (exists(path + suffix)) std::rename((path + suffix).c_str(), (target + suffix).c_str());
+    return target;
+}
+
+}  // namespace
+
 bool SettingsStore::open(const std::string& path)
 {
     close();
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        log("settings", "cannot open \"%s\": %s", path.c_str(), db ? sqlite3_errmsg(db) : "out of memory");
-        sqlite3_close(db);
-        return false;
-    }
-    char* err = nullptr;
-    const char* schema =
-        "PRAGMA synchronous=FULL;"
-        "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);";
-    if (sqlite3_exec(db, schema, nullptr, nullptr, &err) != SQLITE_OK) {
-        log("settings", "cannot prepare \"%s\": %s", path.c_str(), err ? err : "?");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+            log("settings", "cannot open \"%s\": %s", path.c_str(), db ? sqlite3_errmsg(db) : "out of memory");
+            sqlite3_close(db);
+            return false;
+        }
+        std::string damage = damageOf(db);
+        char* err = nullptr;
+        if (damage.empty() && sqlite3_exec(db, kSchema, nullptr, nullptr, &err) != SQLITE_OK) {
+            int code = sqlite3_errcode(db) & 0xff;
+            if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) damage = err ? err : sqlite3_errmsg(db);
+            if (damage.empty() || attempt > 0) {
+                log("settings", "cannot prepare \"%s\": %s", path.c_str(), err ? err : "?");
+                sqlite3_free(err);
+                sqlite3_close(db);
+                return false;
+            }
+        }
         sqlite3_free(err);
+        if (damage.empty()) {
+            m_db = db;
+            m_path = path;
+            return true;
+        }
         sqlite3_close(db);
-        return false;
+        if (attempt > 0) break;
+        // Saved progress must not vanish silently: the old file is kept for
+        // whoever wants to look at it, and a fresh store takes its place.
+        std::string movedTo = moveAside(path);
+        if (movedTo.empty()) {
+            log("settings", "store \"%s\" is damaged (%s) and cannot be moved aside: %s", path.c_str(),
+                damage.c_str(), std::strerror(errno));
+            return false;
+        }
+        log("settings", "store \"%s\" was damaged (%s); moved to \"%s\", starting a new one", path.c_str(),
+            damage.c_str(), movedTo.c_str());
     }
-    m_db = db;
-    m_path = path;
-    return true;
+    log("settings", "cannot start a new store at \"%s\"", path.c_str());
+    return false;
 }
 
 void SettingsStore::close()
@@ -73,10 +154,16 @@ bool SettingsStore::readRaw(const char* key, std::string& out)
     return found;
 }
 
+bool SettingsStore::inTransaction() const { return m_db && sqlite3_get_autocommit(m_db) == 0; }
+
 void SettingsStore::beginIfNeeded()
 {
-    if (m_inTransaction) return;
-    if (sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK) m_inTransaction = true;
+    // SQLite's own state, not a flag: a failed commit may have ended the
+    // transaction (a full disk, an I/O error), and later writes must not
+    // then commit one by one.
+    if (inTransaction()) return;
+    if (sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+        log("settings", "cannot start a transaction: %s", sqlite3_errmsg(m_db));
 }
 
 void SettingsStore::writeRaw(const char* key, const std::string& value)
@@ -91,19 +178,23 @@ void SettingsStore::writeRaw(const char* key, const std::string& value)
     }
     sqlite3_bind_text(stmt, 1, key, -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(stmt, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(stmt) != SQLITE_DONE) log("settings", "cannot write \"%s\": %s", key, sqlite3_errmsg(m_db));
+    if (sqlite3_step(stmt) != SQLITE_DONE)
+        log("settings", "cannot write \"%s\": %s%s", key, sqlite3_errmsg(m_db),
+            inTransaction() ? "" : "; the values set since the last flush are lost");
     sqlite3_finalize(stmt);
 }
 
 void SettingsStore::flush()
 {
-    if (!m_db || !m_inTransaction) return;
-    // A failed commit leaves the transaction open; the next flush retries it.
-    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        log("settings", "flush failed: %s", sqlite3_errmsg(m_db));
-        return;
-    }
-    m_inTransaction = false;
+    if (!inTransaction()) return;
+    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return;
+    const std::string reason = sqlite3_errmsg(m_db);
+    // A busy commit leaves the transaction open and the next flush retries
+    // it; after a full disk or an I/O error SQLite has rolled it back.
+    if (inTransaction())
+        log("settings", "flush failed: %s; kept for the next flush", reason.c_str());
+    else
+        log("settings", "flush failed: %s; the values set since the last flush are lost", reason.c_str());
 }
 
 int SettingsStore::getIntegerForKey(const char* key, int defaultValue)

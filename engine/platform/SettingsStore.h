@@ -17,7 +17,10 @@ public:
 
     // Opens (creating) the store file; the default is
     // FileUtils::getWritablePath() + "settings.sqlite". Reopening another
-    // path commits and closes the current one first.
+    // path commits and closes the current one first. A damaged file (not a
+    // database, or failing SQLite's quick check) is moved aside to
+    // "<path>.damaged-<date>-<time>" with one log line, and a new store
+    // starts in its place.
     bool open(const std::string& path);
     void close();
     bool isOpen() const { return m_db != nullptr; }
@@ -45,10 +48,10 @@ private:
     bool readRaw(const char* key, std::string& out);
     void writeRaw(const char* key, const std::string& value);
     void beginIfNeeded();
+    bool inTransaction() const;
 
     sqlite3* m_db = nullptr;
     std::string m_path;
-    bool m_inTransaction = false;
 };
 
 }  // namespace engine

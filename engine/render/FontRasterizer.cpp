@@ -69,27 +69,35 @@ public:
         return static_cast<float>(delta.x) / 64.f;
     }
 
-    float width(const std::u32string& line)
-    {
-        float w = 0.f;
-        char32_t prev = 0;
-        for (char32_t cp : line) {
-            w += kerning(prev, cp) + get(cp).advance;
-            prev = cp;
-        }
-        return w;
-    }
-
 private:
     FT_Face m_face;
     bool m_draw;
     std::unordered_map<char32_t, GlyphImage> m_glyphs;
 };
 
-std::vector<std::u32string> wrapLines(const std::u32string& text, float maxWidth, GlyphSet& glyphs)
-{
-    return wrapText(text, maxWidth, [&glyphs](const std::u32string& line) { return glyphs.width(line); });
-}
+// A line's width: the sum of the advances and kerning of its glyphs.
+class GlyphLineMeasure : public LineMeasure {
+public:
+    explicit GlyphLineMeasure(GlyphSet& glyphs) : m_glyphs(glyphs) {}
+
+    void clear() override
+    {
+        m_width = 0.f;
+        m_prev = 0;
+    }
+
+    float append(char32_t cp) override
+    {
+        m_width += m_glyphs.kerning(m_prev, cp) + m_glyphs.get(cp).advance;
+        m_prev = cp;
+        return m_width;
+    }
+
+private:
+    GlyphSet& m_glyphs;
+    float m_width = 0.f;
+    char32_t m_prev = 0;
+};
 
 }  // namespace
 
@@ -152,14 +160,15 @@ bool FontRasterizer::layout(const std::string& text, const std::string& fontName
     const float lineHeight = static_cast<float>(face->size->metrics.height) / 64.f;
 
     GlyphSet glyphs(face, drawPixels);
+    GlyphLineMeasure measure(glyphs);
     const std::u32string codepoints = utf8ToCodepoints(text);
     std::vector<std::u32string> lines =
-        codepoints.empty() ? std::vector<std::u32string>() : wrapLines(codepoints, dimensions.width, glyphs);
+        codepoints.empty() ? std::vector<std::u32string>() : wrapText(codepoints, dimensions.width, measure);
 
     std::vector<float> widths;
     float textWidth = 0.f;
     for (const auto& line : lines) {
-        widths.push_back(glyphs.width(line));
+        widths.push_back(measure.widthOf(line));
         textWidth = std::max(textWidth, widths.back());
     }
     const float blockHeight =

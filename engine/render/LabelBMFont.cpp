@@ -122,25 +122,51 @@ TextureAtlas* LabelBMFont::getPageAtlas(size_t page) const
     return page < m_pages.size() ? m_pages[page].get() : nullptr;
 }
 
+namespace {
+
+// A line's width in a bitmap font: the pen after the last advance, or the
+// right edge of a glyph drawn past it; characters the font lacks add nothing.
+class BMFontLineMeasure : public LineMeasure {
+public:
+    explicit BMFontLineMeasure(const BMFontConfiguration& config) : m_config(config) {}
+
+    void clear() override
+    {
+        m_pen = 0.f;
+        m_right = 0.f;
+        m_prev = 0;
+    }
+
+    float append(char32_t cp) override
+    {
+        if (const BMFontGlyph* g = m_config.glyph(cp)) {
+            if (m_prev) m_pen += static_cast<float>(m_config.kerning(m_prev, cp));
+            m_right = std::max(m_right, m_pen + static_cast<float>(g->xOffset) + g->rect.size.width);
+            m_pen += static_cast<float>(g->xAdvance);
+            m_prev = cp;
+        }
+        return std::max(m_pen, m_right);
+    }
+
+private:
+    const BMFontConfiguration& m_config;
+    float m_pen = 0.f;
+    float m_right = 0.f;
+    char32_t m_prev = 0;
+};
+
+}  // namespace
+
 float LabelBMFont::lineWidth(const std::u32string& line) const
 {
-    float pen = 0.f;
-    float right = 0.f;
-    char32_t prev = 0;
-    for (char32_t cp : line) {
-        const BMFontGlyph* g = m_config->glyph(cp);
-        if (!g) continue;
-        if (prev) pen += static_cast<float>(m_config->kerning(prev, cp));
-        right = std::max(right, pen + static_cast<float>(g->xOffset) + g->rect.size.width);
-        pen += static_cast<float>(g->xAdvance);
-        prev = cp;
-    }
-    return std::max(pen, right);
+    BMFontLineMeasure measure(*m_config);
+    return measure.widthOf(line);
 }
 
 std::vector<std::u32string> LabelBMFont::breakLines(const std::u32string& text) const
 {
-    return wrapText(text, m_width, [this](const std::u32string& line) { return lineWidth(line); });
+    BMFontLineMeasure measure(*m_config);
+    return wrapText(text, m_width, measure);
 }
 
 void LabelBMFont::updateLayout()

@@ -3,50 +3,71 @@
 namespace engine {
 
 namespace {
-std::u32string trimTrailingSpaces(std::u32string s)
+
+std::u32string withoutTrailingSpaces(const std::u32string& s, size_t length)
 {
-    while (!s.empty() && s.back() == U' ') s.pop_back();
-    return s;
+    while (length > 0 && s[length - 1] == U' ') --length;
+    return s.substr(0, length);
 }
+
+void wrapParagraph(const std::u32string& paragraph, float maxWidth, LineMeasure& measure,
+                   std::vector<std::u32string>& lines)
+{
+    if (maxWidth <= 0.f) {
+        lines.push_back(paragraph);
+        return;
+    }
+    std::u32string current;
+    size_t lastSpace = std::u32string::npos;
+    measure.clear();
+    for (char32_t cp : paragraph) {
+        const float width = measure.append(cp);
+        // A space never breaks: trailing spaces do not count.
+        if (current.empty() || cp == U' ' || width <= maxWidth) {
+            if (cp == U' ') lastSpace = current.size();
+            current.push_back(cp);
+            continue;
+        }
+        const bool wordBefore = lastSpace != std::u32string::npos && current.find_first_not_of(U' ') < lastSpace;
+        if (wordBefore) {
+            // The word in progress moves to the next line.
+            lines.push_back(withoutTrailingSpaces(current, lastSpace));
+            current.erase(0, lastSpace + 1);
+        } else {
+            lines.push_back(withoutTrailingSpaces(current, current.size()));
+            current.clear();
+        }
+        current.push_back(cp);
+        lastSpace = std::u32string::npos;  // what is carried over holds none
+        measure.clear();
+        for (char32_t carried : current) measure.append(carried);
+    }
+    lines.push_back(withoutTrailingSpaces(current, current.size()));
+}
+
 }  // namespace
 
-std::vector<std::u32string> wrapText(const std::u32string& text, float maxWidth,
-                                     const std::function<float(const std::u32string&)>& widthOf)
+float LineMeasure::widthOf(const std::u32string& line)
+{
+    clear();
+    float width = 0.f;
+    for (char32_t cp : line) width = append(cp);
+    return width;
+}
+
+std::vector<std::u32string> wrapText(const std::u32string& text, float maxWidth, LineMeasure& measure)
 {
     std::vector<std::u32string> lines;
     std::u32string paragraph;
-    auto flushParagraph = [&]() {
-        if (maxWidth <= 0.f) {
-            lines.push_back(paragraph);
-            return;
-        }
-        std::u32string current;
-        for (char32_t cp : paragraph) {
-            std::u32string candidate = current + cp;
-            if (!current.empty() && cp != U' ' && widthOf(trimTrailingSpaces(candidate)) > maxWidth) {
-                size_t space = current.find_last_of(U' ');
-                if (space != std::u32string::npos && !trimTrailingSpaces(current.substr(0, space)).empty()) {
-                    lines.push_back(trimTrailingSpaces(current.substr(0, space)));
-                    current = current.substr(space + 1) + cp;
-                } else {
-                    lines.push_back(trimTrailingSpaces(current));
-                    current = std::u32string(1, cp);
-                }
-            } else {
-                current = candidate;
-            }
-        }
-        lines.push_back(trimTrailingSpaces(current));
-    };
     for (char32_t cp : text) {
         if (cp == U'\n') {
-            flushParagraph();
+            wrapParagraph(paragraph, maxWidth, measure, lines);
             paragraph.clear();
         } else if (cp != U'\r') {
             paragraph.push_back(cp);
         }
     }
-    flushParagraph();
+    wrapParagraph(paragraph, maxWidth, measure, lines);
     return lines;
 }
 

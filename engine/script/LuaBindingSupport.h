@@ -37,6 +37,13 @@ void luaPushRef(lua_State* L, void* object, const char* typeName)
     luaPushObject(L, static_cast<Ref*>(static_cast<T*>(object)), typeName);
 }
 
+// Every bound function under the global `name` (a tolua module or class:
+// its functions, constructors and variable accessors, and those of the
+// classes inside it) is replaced by a guard that turns a C++ exception into
+// a script error: an exception must never unwind through Lua's C frames.
+// Call it once the module is open; guarding twice changes nothing.
+void luaGuardNativeFunctions(lua_State* L, const char* name);
+
 // Filled by the generated open function (tolua's type list).
 void luaRegisterTypeName(const std::type_info& info, const char* typeName);
 // The bound class name of a dynamic type, or null.

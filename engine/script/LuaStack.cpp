@@ -1,6 +1,9 @@
 #include "engine/script/LuaStack.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <exception>
 #include <string>
 
 extern "C" {
@@ -39,6 +42,7 @@ int openBindings(lua_State* L)
     tolua_open(L);
     tolua_Engine_open(L);
     luaOpenManualBindings(L);
+    luaGuardNativeFunctions(L, "engine");
     return 0;
 }
 
@@ -120,7 +124,13 @@ int fileUtilsLoader(lua_State* L)
         if (lua_isstring(L, -1)) path = lua_tostring(L, -1);
     }
     char message[2048] = "";
-    SearchResult result = findModule(L, stack, name, path, message, sizeof message);
+    SearchResult result = kLoadFailed;
+    // No C++ exception may unwind through Lua's frames above this one.
+    try {
+        result = findModule(L, stack, name, path, message, sizeof message);
+    } catch (const std::exception& e) {
+        std::snprintf(message, sizeof message, "%s", e.what());
+    }
     if (result == kFound) return 1;
     if (result == kNotFound) {
         lua_pushstring(L, message);
@@ -189,13 +199,34 @@ long ZCALLBACK memorySeek(voidpf, voidpf stream, uLong offset, int origin)
 int ZCALLBACK memoryClose(voidpf, voidpf) { return 0; }
 int ZCALLBACK memoryError(voidpf, voidpf) { return 0; }
 
-bool readCurrentEntry(unzFile zip, uLong size, std::vector<unsigned char>& out)
+// No script comes near this; a bigger declared size is a damaged archive.
+const uLong kMaxScriptBytes = 16ul << 20;
+// Deflate packs at most about 1032 bytes into one.
+const uLong kMaxDeflateRatio = 1032;
+
+// The current entry, read in bounded steps so that memory follows the data
+// that really arrives, never the size the entry declares. False when the
+// data is damaged (the close checks the CRC) or differs from `declared`.
+bool readCurrentEntry(unzFile zip, uLong declared, std::vector<unsigned char>& out)
 {
+    out.clear();
     if (unzOpenCurrentFile(zip) != UNZ_OK) return false;
-    out.resize(size);
-    int n = size ? unzReadCurrentFile(zip, out.data(), static_cast<unsigned>(size)) : 0;
-    bool ok = unzCloseCurrentFile(zip) == UNZ_OK && n == static_cast<int>(size);
-    return ok;
+    unsigned char chunk[65536];
+    bool ok = true;
+    for (;;) {
+        int n = unzReadCurrentFile(zip, chunk, sizeof chunk);
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        if (out.size() + static_cast<size_t>(n) > declared) {
+            ok = false;
+            break;
+        }
+        out.insert(out.end(), chunk, chunk + n);
+    }
+    bool closed = unzCloseCurrentFile(zip) == UNZ_OK;
+    return ok && closed && out.size() == declared;
 }
 
 }  // namespace
@@ -437,6 +468,12 @@ int LuaStack::loadChunksFromZip(const char* zipPath)
         log(kTag, "script archive \"%s\" not found; nothing preloaded", zipPath ? zipPath : "");
         return 0;
     }
+    if (archive.empty()) {
+        log(kTag, "[LUA ERROR] script archive \"%s\" is empty", zipPath);
+        return 0;
+    }
+    const uLong archiveSize = static_cast<uLong>(archive.size());
+    const uLong entryLimit = std::min(kMaxScriptBytes, archiveSize * kMaxDeflateRatio);
     MemoryFile memory{&archive, 0};
     zlib_filefunc_def io{};
     io.zopen_file = memoryOpen;
@@ -481,6 +518,11 @@ int LuaStack::loadChunksFromZip(const char* zipPath)
         const std::string suffix = ".lua";
         if (entry.size() <= suffix.size() || entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) != 0)
             continue;
+        if (info.uncompressed_size > entryLimit || info.compressed_size > archiveSize) {
+            log(kTag, "[LUA ERROR] \"%s\" in \"%s\" declares %lu bytes, more than a script of this archive can "
+                "hold; skipped", name, zipPath, static_cast<unsigned long>(info.uncompressed_size));
+            continue;
+        }
         std::vector<unsigned char> data;
         if (!readCurrentEntry(zip, info.uncompressed_size, data)) {
             log(kTag, "[LUA ERROR] cannot read \"%s\" from \"%s\"", name, zipPath);

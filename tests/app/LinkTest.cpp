@@ -87,6 +87,19 @@ TEST_F(LinkTest, InstancesBesideTheSingleton)
     exec("c = nil; d = nil; collectgarbage('collect')");
 }
 
+TEST_F(LinkTest, ADeletedInstanceIsFreedOnceAndReportsAnInvalidSelfAfterwards)
+{
+    // Collector-owned (new_local, the call form) and unowned (new) alike.
+    for (const char* make : {"Link:new_local()", "Link()", "Link:new()"}) {
+        exec(std::string("o = ") + make + "; o:setValue(3); o:delete()");
+        std::string error = run("o:getValue()");
+        EXPECT_NE(error.find("invalid 'self' in function 'getValue'"), std::string::npos) << make << " -> " << error;
+        exec("o = nil; collectgarbage('collect')");
+        exec(std::string("p = ") + make + "; p:setValue(4); value = p:getValue(); p = nil; collectgarbage('collect')");
+        EXPECT_EQ(number("value"), 4) << make;
+    }
+}
+
 TEST_F(LinkTest, GetStateResumesTheDirector)
 {
     engine::Director* director = engine::Director::getInstance();

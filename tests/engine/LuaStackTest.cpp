@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -312,6 +315,72 @@ TEST_F(LuaStackTest, ZipEntryWithANameLongerThanTheNameBufferIsSkipped)
     EXPECT_EQ(1u, linesWith("name too long"));
     EXPECT_EQ(2, run("return require('short')"));
     EXPECT_EQ(0, lua_gettop(L));
+}
+
+// An archive whose first entry declares `size` uncompressed bytes, in its
+// local header (at the start) and in its central directory record.
+std::vector<unsigned char> withFirstEntryDeclaring(const std::string& zipPath, uint32_t size)
+{
+    std::ifstream in(zipPath, std::ios::binary);
+    std::vector<unsigned char> zip((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto put = [&zip, size](size_t at) {
+        for (size_t i = 0; i < 4; ++i) zip[at + i] = static_cast<unsigned char>(size >> (8 * i));
+    };
+    put(22);
+    const unsigned char central[] = {'P', 'K', 1, 2};
+    auto record = std::search(zip.begin(), zip.end(), std::begin(central), std::end(central));
+    if (record != zip.end()) put(static_cast<size_t>(record - zip.begin()) + 24);
+    return zip;
+}
+
+TEST_F(LuaStackTest, AZipEntryIsReadAsItIsNotAsItDeclares)
+{
+    std::string zip = zipOf("sizes.zip", {{"big.lua", bytes("return 'big'")}, {"fine.lua", bytes("return 'fine'")}});
+    struct Case {
+        uint32_t declared;
+        const char* logLine;
+    } cases[] = {
+        {0xFFFFFFFFu, "declares 4294967295 bytes"},
+        {20u << 20, "declares 20971520 bytes"},  // beyond any script
+        {4, "cannot read \"big.lua\""},         // less than it holds
+        {40, "cannot read \"big.lua\""},        // more than it holds
+    };
+    for (const Case& c : cases) {
+        std::string path = write("lying_" + std::to_string(c.declared) + ".zip", withFirstEntryDeclaring(zip, c.declared));
+        run("package.preload['big'] = nil; package.preload['fine'] = nil");
+        logLines.clear();
+        // The lie costs that entry only.
+        EXPECT_EQ(1, stack->loadChunksFromZip(path.c_str())) << c.declared;
+        EXPECT_EQ(1u, linesWith(c.logLine)) << c.declared;
+        EXPECT_EQ(0, lua_gettop(L));
+        run("hasBig = tostring(package.preload['big'] ~= nil); hasFine = tostring(package.preload['fine'] ~= nil)");
+        EXPECT_EQ("false", text("hasBig"));
+        EXPECT_EQ("true", text("hasFine"));
+    }
+
+    std::string empty = write("empty.zip", std::vector<unsigned char>());
+    logLines.clear();
+    EXPECT_EQ(0, stack->loadChunksFromZip(empty.c_str()));
+    EXPECT_EQ(1u, linesWith("is empty"));
+}
+
+TEST_F(LuaStackTest, AZipEntryDeclaringGigabytesDoesNotAllocateThem)
+{
+    std::string zip = zipOf("liar.zip", {{"big.lua", bytes("return 1")}});
+    std::string path = write("liar_huge.zip", withFirstEntryDeclaring(zip, 0xFFFFFFFFu));
+    // In a child with little address space to spare a 4 GiB buffer fails.
+    EXPECT_EXIT(
+        {
+            std::ifstream statm("/proc/self/statm");
+            unsigned long pages = 0;
+            statm >> pages;
+            rlimit limit{};
+            limit.rlim_cur = limit.rlim_max = pages * static_cast<unsigned long>(sysconf(_SC_PAGESIZE)) + (512ul << 20);
+            setrlimit(RLIMIT_AS, &limit);
+            stack->loadChunksFromZip(path.c_str());
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(LuaStackTest, DebuggerConnectionLogsOneLineWithoutTheKey)

@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
+#include <memory>
+#include <iterator>
 #include <string>
 
 #include "engine/base/StringObject.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/NotificationCenter.h"
+#include "engine/platform/SdlAudioBackend.h"
 #include "engine/platform/SettingsStore.h"
 #include "support/EngineFixture.h"
 
@@ -111,6 +116,116 @@ TEST_F(PlatformServicesTest, AFlushThatCannotCommitIsRetriedByTheNext)
     EXPECT_EQ(store.getIntegerForKey("c"), 3);
 }
 
+// What a second connection (another process, or the next launch) reads.
+int committedInteger(const std::string& path, const char* key)
+{
+    sqlite3* db = nullptr;
+    int value = -1;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = ?1", -1, &stmt, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(stmt, 1, key, -1, SQLITE_STATIC);
+            if (sqlite3_step(stmt) == SQLITE_ROW) value = sqlite3_column_int(stmt, 0);
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+TEST_F(PlatformServicesTest, AfterAFullDiskWritesStayInATransaction)
+{
+    // No file may grow past the limit, the way a full disk fails: with no
+    // room at all the write fails, with room for the journal only the commit
+    // does. SQLite rolls the transaction back either way.
+    struct Case {
+        const char* name;
+        off_t room;
+    } cases[] = {{"write", 0}, {"commit", 64 * 1024}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string path = dir + "/full_" + c.name + ".sqlite";
+        auto& store = SettingsStore::instance();
+        ASSERT_TRUE(store.open(path));
+        store.setIntegerForKey("a", 1);
+        store.setIntegerForKey("b", 1);
+        store.flush();
+
+        struct stat st {};
+        ASSERT_EQ(stat(path.c_str(), &st), 0);
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit tight = saved;
+        tight.rlim_cur = static_cast<rlim_t>(st.st_size + c.room);
+        auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+        logLines.clear();
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+        store.setStringForKey("big", std::string(256 * 1024, 'x'));
+        store.flush();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        signal(SIGXFSZ, oldHandler);
+        ASSERT_EQ(logLines.size(), 1u);
+        EXPECT_NE(logLines[0].find("are lost"), std::string::npos) << logLines[0];
+
+        // A save of two keys is all or nothing again: neither is on disk
+        // before the flush (a kill here keeps the old pair), both after it.
+        logLines.clear();
+        store.setIntegerForKey("a", 2);
+        store.setIntegerForKey("b", 2);
+        EXPECT_EQ(committedInteger(path, "a"), 1);
+        EXPECT_EQ(committedInteger(path, "b"), 1);
+        store.flush();
+        EXPECT_EQ(committedInteger(path, "a"), 2);
+        EXPECT_EQ(committedInteger(path, "b"), 2);
+        EXPECT_TRUE(logLines.empty()) << logLines[0];
+        store.close();
+    }
+}
+
+TEST_F(PlatformServicesTest, ADamagedStoreIsMovedAsideAndANewOneStarts)
+{
+    // A store of a few pages, then page 2 scribbled over.
+    std::string scribbled = dir + "/scribbled.sqlite";
+    {
+        auto& store = SettingsStore::instance();
+        ASSERT_TRUE(store.open(scribbled));
+        for (int i = 0; i < 200; ++i) store.setStringForKey(("key" + std::to_string(i)).c_str(), std::string(100, 'v'));
+        store.close();
+        std::fstream f(scribbled, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(4096);
+        f << std::string(4096, 'Z');
+    }
+    std::string random = dir + "/random.sqlite";
+    {
+        std::ofstream f(random, std::ios::binary);
+        for (int i = 0; i < 8192; ++i) f.put(static_cast<char>((i * 7919 + 13) % 251));
+    }
+    for (const std::string& path : {scribbled, random}) {
+        std::ifstream before(path, std::ios::binary);
+        std::string original((std::istreambuf_iterator<char>(before)), std::istreambuf_iterator<char>());
+        logLines.clear();
+        auto& store = SettingsStore::instance();
+        ASSERT_TRUE(store.open(path)) << path;
+        ASSERT_EQ(logLines.size(), 1u) << path;
+        // The line names where the old file went; it is there, unchanged.
+        const std::string& line = logLines[0];
+        size_t at = line.find(path + ".damaged-");
+        ASSERT_NE(at, std::string::npos) << line;
+        std::string moved = line.substr(at, line.find('"', at) - at);
+        std::ifstream kept(moved, std::ios::binary);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>()), original);
+        // The new store works, quietly, and keeps what it is given.
+        EXPECT_FALSE(store.hasKey("key1"));
+        store.setIntegerForKey("days", 3);
+        store.flush();
+        store.close();
+        ASSERT_TRUE(store.open(path));
+        EXPECT_EQ(store.getIntegerForKey("days"), 3);
+        EXPECT_EQ(logLines.size(), 1u) << logLines.back();
+        store.close();
+    }
+}
+
 TEST_F(PlatformServicesTest, NotificationsReachObserversOfTheirNameOnly)
 {
     auto& center = NotificationCenter::instance();
@@ -190,6 +305,57 @@ TEST_F(PlatformServicesTest, FilesResolveThroughRootAndSearchPathsMissingIsEmpty
     ASSERT_EQ(chdir("/"), 0);
     EXPECT_EQ(FileUtils::directoryOf("a/b/c.lua"), "a/b");
     EXPECT_EQ(FileUtils::directoryOf("c.lua"), "");
+}
+
+TEST_F(PlatformServicesTest, OnlyRegularFilesUpToTheCapAreRead)
+{
+    const std::string fifo = dir + "/pipe", big = dir + "/big.bin";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);  // no writer: a blocking open would wait forever
+    std::ofstream(big).close();
+    ASSERT_EQ(truncate(big.c_str(), FileUtils::kMaxFileBytes + 1), 0);  // sparse
+    struct Case {
+        std::string path;
+        const char* logLine;
+    } cases[] = {
+        {"/dev/zero", "not a regular file"},
+        {fifo, "not a regular file"},
+        {dir, "not a regular file"},
+        {big, "more than the"},
+        {dir + "/absent", "cannot read"},
+    };
+    auto& files = FileUtils::instance();
+    for (const Case& c : cases) {
+        logLines.clear();
+        EXPECT_TRUE(files.getFileData(c.path).empty()) << c.path;
+        std::vector<unsigned char> probed{1};
+        EXPECT_FALSE(files.readFile(c.path, probed)) << c.path;
+        EXPECT_TRUE(probed.empty()) << c.path;
+        // One line per read that was refused; a probe of a missing file is quiet.
+        size_t expected = std::string(c.logLine) == "cannot read" ? 1u : 2u;
+        ASSERT_EQ(logLines.size(), expected) << c.path;
+        EXPECT_NE(logLines[0].find(c.logLine), std::string::npos) << logLines[0];
+    }
+    std::ofstream(dir + "/small.txt") << "small";
+    EXPECT_EQ(files.getStringFromFile(dir + "/small.txt"), "small");
+}
+
+TEST_F(PlatformServicesTest, TheSoundDeviceLoadsOnlyRegularFiles)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    std::unique_ptr<SdlAudioBackend> sound(SdlAudioBackend::tryOpen());
+    if (!sound) GTEST_SKIP() << "no SDL audio driver";
+    const std::string fifo = dir + "/sound_pipe";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {std::string("/dev/zero"), fifo}) {
+        logLines.clear();
+        // SDL would read either without end (or wait for a writer).
+        sound->playMusic(path, false);
+        EXPECT_FALSE(sound->isMusicPlaying()) << path;
+        EXPECT_FALSE(sound->playEffect(1, path, false)) << path;
+        int refused = 0;
+        for (const auto& line : logLines) refused += line.find("not a regular file") != std::string::npos;
+        EXPECT_EQ(refused, 2) << path;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ set(SOURCES
   DirectorFrameTest.cpp
   LabelBMFontTest.cpp
   LabelTTFTest.cpp
+  LuaBindingsNilTest.cpp
   LuaBindingsTest.cpp
   LuaEngineTest.cpp
   LuaStackTest.cpp
@@ -24,6 +25,7 @@ set(SOURCES
   RenderSpriteFrameTest.cpp
   RenderTextureAtlasTest.cpp
   RenderTextureTest.cpp
+  TextWrapTest.cpp
   TouchDispatcherTest.cpp
   WalkScriptHooksTest.cpp
 )

@@ -105,6 +105,20 @@ TEST_F(LuaBehaviourTest, AMissingClassOrNewLeavesNoObject)
     EXPECT_EQ(logged("cannot make"), 1);
 }
 
+TEST_F(LuaBehaviourTest, AnUnknownBoundTypeLeavesNoObjectAndOneLogLine)
+{
+    exec("made = 0; Foo = { New = function() made = made + 1; return {} end }");
+    engine::Node* node = engine::Node::create();
+    LuaBehaviour behaviour;
+    behaviour.bind("Foo", "NoSuchType", node);
+    EXPECT_FALSE(behaviour.hasScriptObject());
+    EXPECT_EQ(number("made"), 0);
+    EXPECT_EQ(logged("NoSuchType"), 1);
+    EXPECT_EQ(stackTop(), 0);
+    behaviour.bind("Foo", "engine::Node", node);
+    EXPECT_TRUE(behaviour.hasScriptObject());
+}
+
 TEST_F(LuaBehaviourTest, DestructionReleasesTheScriptObject)
 {
     exec("collected = setmetatable({}, { __mode = 'v' })");

@@ -137,6 +137,12 @@ TEST_F(LuaExTest, CallsOfGlobalFunctions)
         function parse(text) parsed = text end
     )");
     EXPECT_EQ(LuaEx::callFunc("answer"), 42);
+    EXPECT_EQ(stackTop(), 0);
+    // Values left on the stack before the call go too, as with every read.
+    lua_pushinteger(L, 1);
+    lua_pushinteger(L, 2);
+    EXPECT_EQ(LuaEx::callFunc("answer"), 42);
+    EXPECT_EQ(stackTop(), 0);
     LuaEx::callParseJsonFunc("parse", "{\"a\":1}");
     EXPECT_EQ(text("parsed"), "{\"a\":1}");
     EXPECT_EQ(stackTop(), 0);

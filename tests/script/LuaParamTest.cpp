@@ -80,15 +80,70 @@ TEST_F(LuaParamTest, WalksATableIntoVariants)
     param.clean();
 }
 
-TEST_F(LuaParamTest, ACyclicTableEndsAtTheDepthLimit)
+// Entries of a walked map, nested ones included.
+size_t entriesIn(const VariantMap& map)
 {
-    exec("loop_t = {}; loop_t.self = loop_t; loop_t.n = 1");
+    size_t n = 0;
+    for (const auto& entry : map.entries()) {
+        ++n;
+        if (entry.second->getType() == Variant::Type_Map) n += entriesIn(*static_cast<const VariantMap*>(entry.second));
+    }
+    return n;
+}
+
+TEST_F(LuaParamTest, BackLinksAreLeftOutAndDeepNestingEndsAtTheDepthLimit)
+{
+    exec(R"(
+        loop_t = {}; loop_t.self = loop_t; loop_t.n = 1
+        function list(n)
+            local head = { v = 1 }
+            local node = head
+            for i = 2, n do node.next = { v = i, prev = node, head = head }; node = node.next end
+            return head
+        end
+        list3_t = list(3); list10_t = list(10); list200_t = list(200)
+        deep_t = {}
+        local t = deep_t
+        for i = 1, 40 do t.down = {}; t = t.down end
+    )");
+    // Each node past the first keeps v and next (prev and head point back).
+    struct Case {
+        const char* table;
+        size_t entries;
+        const char* logLine;
+    } cases[] = {
+        {"loop_t", 1, "refers back"},
+        {"list3_t", 5, "refers back"},
+        {"list10_t", 19, "refers back"},
+        {"list200_t", 2 * LuaParam::kMaxTableDepth - 1, "nested deeper"},
+        {"deep_t", LuaParam::kMaxTableDepth - 1, "nested deeper"},
+    };
+    for (const Case& c : cases) {
+        int before = logged(c.logLine);
+        LuaParam param;
+        param.preKey(c.table).load();
+        VariantMap map = param.popTable("");
+        EXPECT_EQ(entriesIn(map), c.entries) << c.table;
+        EXPECT_EQ(logged(c.logLine), before + 1) << c.table;
+        param.clean();
+    }
+}
+
+TEST_F(LuaParamTest, ATableSharedOnEveryLevelStopsAtTheValueLimit)
+{
+    // 2^40 paths to the bottom: each level's two fields hold the same table.
+    exec(R"(
+        shared_t = { x = 1 }
+        for i = 1, 40 do shared_t = { a = shared_t, b = shared_t } end
+    )");
     LuaParam param;
-    param.preKey("loop_t").load();
+    param.preKey("shared_t").load();
     VariantMap map = param.popTable("");
-    EXPECT_EQ(map.size(), 2u);
-    EXPECT_EQ(logged("nested deeper"), 1);
+    EXPECT_LE(entriesIn(map), static_cast<size_t>(LuaParam::kMaxTableValues));
+    EXPECT_GT(entriesIn(map), static_cast<size_t>(LuaParam::kMaxTableValues) / 2);
+    EXPECT_EQ(logged("more than"), 1);
     param.clean();
+    EXPECT_EQ(stackTop(), 0);
 }
 
 TEST_F(LuaParamTest, APathThroughANonTableReadsAsMissing)

@@ -54,7 +54,7 @@ void ScriptFixture::SetUp()
     engine::LuaEngine::destroyInstance();
     engine::ScriptEngineManager::instance().setScriptEngine(engine::LuaEngine::getInstance());
     L = engine::LuaEngine::getInstance()->getLuaState();
-    luaopen_Link(L);
+    LinkBinding::open(L);
     lua_settop(L, 0);
 }
 

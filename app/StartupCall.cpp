@@ -3,6 +3,7 @@
 #include "app/AppDelegate.h"
 #include "app/LinkBinding.h"
 #include "app/ProjectConfig.h"
+#include "attacks/AttacksBinding.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -63,6 +64,7 @@ void StartupCall::startup()
     engine::LuaStack* stack = luaEngine->getLuaStack();
 
     luaopen_Link(stack->getLuaState());
+    luaopen_Attacks(stack->getLuaState());
     stack->clean();
 
     stack->setXXTEAKeyAndSign(config.getXXTEAKey(), config.getXXTEASign());

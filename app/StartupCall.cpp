@@ -1,16 +1,14 @@
 #include "app/StartupCall.h"
 
 #include "app/AppDelegate.h"
-#include "app/LinkBinding.h"
+#include "app/GameBindings.h"
 #include "app/ProjectConfig.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
-#include "engine/script/LuaBindingSupport.h"
 #include "engine/script/LuaEngine.h"
 #include "engine/script/LuaStack.h"
-#include "scene/RoundProbe.h"
 
 namespace {
 
@@ -64,10 +62,7 @@ void StartupCall::startup()
     engine::LuaEngine* luaEngine = engine::LuaEngine::getInstance();
     engine::LuaStack* stack = luaEngine->getLuaStack();
 
-    LinkBinding::open(stack->getLuaState());
-    // The round's read-only views; a native failure in one becomes a script error.
-    luaopen_Round(stack->getLuaState());
-    engine::luaGuardNativeFunctions(stack->getLuaState(), "RoundProbe");
+    openGameBindings(stack->getLuaState());
     stack->clean();
 
     stack->setXXTEAKeyAndSign(config.getXXTEAKey(), config.getXXTEASign());

@@ -2,6 +2,7 @@
 set(SOURCES
   AppDelegate.cpp
   CurTime.cpp
+  GameBindings.cpp
   GameDataCount.cpp
   GlobalObj.cpp
   HxScreenChanger.cpp

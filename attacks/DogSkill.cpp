@@ -1,8 +1,50 @@
 #include "attacks/DogSkill.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
+#include "app/GlobalObj.h"
+#include "enemies/Monster.h"
+#include "player/Actor.h"
+#include "script/LuaEx.h"
 #include "toolkit/HxSpriteX.h"
+#include "toolkit/ResourcesManager.h"
+#include "world/GameObjManager.h"
+#include "world/ObjectState.h"
+
+namespace {
+
+const float kBodyRadius = 24.f;
+const float kFramesPerSecond = 10.f;
+// Off the left edge until the staff starts.
+const float kWaitingX = -100.f;
+// The staff acts once its start delay has fallen to this.
+const float kStartThreshold = 0.1f;
+const float kDegreesPerSecond = 50.f;
+// The picture's rotation is this minus the orbit angle.
+const float kPictureTurn = 100.f;
+
+// The missions a staff touch may credit, when the mission's target kind
+// ("num_2") is the touched monster's kind.
+const int kStaffMissions[] = {53, 59, 63, 85, 100, 116, 122, 126, 149, 164, 180, 186, 191, 40, 103, 107, 167, 171};
+
+bool isStaffMission(int id)
+{
+    return std::find(std::begin(kStaffMissions), std::end(kStaffMissions), id) != std::end(kStaffMissions);
+}
+
+void creditMissions(const Monster* monster)
+{
+    static const char* const kMissionKeys[] = {"RenWu_1", "RenWu_2", "RenWu_3"};
+    for (const char* key : kMissionKeys) {
+        const int id = LuaEx::getInt("renwu_t", key);
+        if (monster->m_Kind == LuaEx::getInt("RenWuData_t", id, "num_2") && isStaffMission(id))
+            GlobalObj::getInstance()->setRenWuJingDu(id);
+    }
+}
+
+}  // namespace
 
 DogSkill::DogSkill() : angel(static_cast<float>(lrand48() % 360)) {}
 
@@ -13,17 +55,57 @@ DogSkill* DogSkill::create()
     auto* staff = new DogSkill();
     staff->init();
     staff->autorelease();
-    // the picture and radius come with the staff
+    staff->setBodyRadius(kBodyRadius);
+    staff->m_Picture = ResourcesManager::getInstance()->getSpriteX("affect_baodongjiaya");
+    if (HxSpriteX* picture = staff->m_Picture.get()) {
+        picture->m_SequenceIndex = 0;
+        picture->m_FrameIndex = 0;
+        picture->setFrameFrequency(kFramesPerSecond);
+    }
     return staff;
 }
 
 void DogSkill::onEnter()
 {
     GameObj::onEnter();
-    // the start position and picture come with the staff
+    setPositionX(kWaitingX);
+    // A staff that enters again keeps its picture where it is.
+    if (m_Picture && !m_Picture->getParent()) addChild(m_Picture.get(), 0);
 }
 
-void DogSkill::doUpdate(float)
+void DogSkill::doUpdate(float dt)
 {
-    // the orbit and its hits come with the staff
+    m_StartDelay -= dt;
+    if (m_StartDelay > kStartThreshold) return;
+
+    if (angel < 0.f) angel = 360.f;
+    angel -= kDegreesPerSecond * dt;
+
+    Actor* hero = GameObjManager::getInstance()->getActor();
+    if (!hero) return;
+    const float a = angel * kDegToRad;
+    setPosition(hero->getPositionX() + R * cosf(a), hero->getPositionY() + R * sinf(a));
+    if (m_Picture) m_Picture->setRotation(kPictureTurn - angel);
+
+    hitMonsters();
+}
+
+void DogSkill::hitMonsters()
+{
+    engine::ObjectArray* monsters = GameObjManager::getInstance()->getMonsters();
+    // By index, and reading the count each time: a credit's script call
+    // may change the list.
+    for (size_t i = 0; i < monsters->count(); ++i) {
+        auto* monster = static_cast<Monster*>(monsters->objectAt(i));
+        if (!monster) break;
+        if (!monster->isAlife() || !ObjectState::isHittable(monster->getState()) || !isCollisionObj(monster))
+            continue;
+        // Keep the monster while its new state and the scripts run.
+        engine::RefPtr<Monster> hold(monster);
+        if (monster->m_Hits == 1)
+            monster->setState(ObjectState::State_Dead);
+        else if (monster->m_Hits == 2 || monster->m_Hits == 3)
+            monster->setState(ObjectState::Wounded);
+        creditMissions(monster);
+    }
 }

@@ -27,6 +27,10 @@ protected:
     DogSkill();
 
 private:
+    // Hurts or kills every hittable monster the staff touches and credits
+    // the missions on their kind.
+    void hitMonsters();
+
     float R = 70.f;
     float angel;
     int Hurt = 1;

@@ -33,8 +33,10 @@ folder_sources(LINK_PACKAGES app BINDING_PACKAGES)
 tolua_binding(LINK_BINDING Link ${LINK_PACKAGES})
 folder_sources(ROUND_PACKAGES scene BINDING_PACKAGES)
 tolua_binding(ROUND_BINDING Round ${ROUND_PACKAGES})
+folder_sources(ATTACKS_PACKAGES attacks BINDING_PACKAGES)
+tolua_binding(ATTACKS_BINDING Attacks ${ATTACKS_PACKAGES} ${CMAKE_SOURCE_DIR}/engine/script/lua/Support.pkg)
 
-add_library(game_objects OBJECT ${GAME_SOURCES} ${LINK_BINDING} ${ROUND_BINDING})
+add_library(game_objects OBJECT ${GAME_SOURCES} ${LINK_BINDING} ${ROUND_BINDING} ${ATTACKS_BINDING})
 target_include_directories(game_objects PUBLIC ${CMAKE_SOURCE_DIR} ${JNI_INCLUDE_DIR} ${JNI_MD_DIR})
 target_link_libraries(game_objects PUBLIC spx_format engine)
 

@@ -70,23 +70,3 @@ void Actor::checkMode(float)
 {
     // steering and the modes' frames come with the hero
 }
-
-void Actor::DuGuJiuJie_JiNeng()
-{
-    // the special moves come with the attacks
-}
-
-void Actor::PaiSanDaoHai_JiNeng()
-{
-    // the special moves come with the attacks
-}
-
-void Actor::PaiSanDaoHai_Shot()
-{
-    // the special moves come with the attacks
-}
-
-void Actor::RuLaiShenZhang_JiNeng()
-{
-    // the special moves come with the attacks
-}

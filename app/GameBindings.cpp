@@ -1,0 +1,30 @@
+#include "app/GameBindings.h"
+
+#include "app/LinkBinding.h"
+#include "attacks/AttacksBinding.h"
+#include "engine/script/LuaBindingSupport.h"
+#include "scene/RoundProbe.h"
+
+namespace {
+
+// The global tables each module leaves, to be guarded once it is open.
+const char* const kRoundTables[] = {"RoundProbe"};
+const char* const kAttacksTables[] = {"DogSkill", "PlayerSimpleBody", "PlayerCannonBody", "DiYuTanKeBody",
+                                      "GeLingJiQiangBody"};
+
+template <size_t N>
+void guard(lua_State* L, const char* const (&tables)[N])
+{
+    for (const char* table : tables) engine::luaGuardNativeFunctions(L, table);
+}
+
+}  // namespace
+
+void openGameBindings(lua_State* L)
+{
+    LinkBinding::open(L);
+    luaopen_Round(L);
+    guard(L, kRoundTables);
+    luaopen_Attacks(L);
+    guard(L, kAttacksTables);
+}

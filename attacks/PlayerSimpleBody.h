@@ -1,0 +1,38 @@
+// The hero's ordinary body: the old woman with her bubble gun. Its gun
+// animation marks the muzzle (reference point 0); the body records where
+// it was last, in world space, for the default gun to fire from.
+#pragma once
+
+#include "engine/base/RefPtr.h"
+#include "engine/base/Vec2.h"
+#include "engine/scene/Node.h"
+
+class HxSpriteX;
+
+class PlayerSimpleBody : public engine::Node {
+public:
+    static PlayerSimpleBody* create();
+    ~PlayerSimpleBody() override;
+
+    void onEnter() override;
+    void doUpdate(float dt) override;
+
+    virtual engine::Vec2 getFirePoint() { return FirePoint; }
+    virtual void setFirePoint(const engine::Vec2& point) { FirePoint = point; }
+
+    // Listener of the gun animation's muzzle frames.
+    void firePoint(engine::Node* sprite, void* point);
+
+    // The gun animation (null when the package lacks it); the hero picks
+    // its appearance or walking sequence.
+    HxSpriteX* getPicture() const { return m_Picture.get(); }
+    // The gun animation's sequence, -1 without one.
+    int getSequence() const;
+
+protected:
+    PlayerSimpleBody() = default;
+
+private:
+    engine::Vec2 FirePoint{0, 0};
+    engine::RefPtr<HxSpriteX> m_Picture;
+};

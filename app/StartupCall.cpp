@@ -10,6 +10,7 @@
 #include "engine/script/LuaEngine.h"
 #include "engine/script/LuaStack.h"
 #include "scene/RoundProbe.h"
+#include "tutorial/TutorialProbe.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ void StartupCall::startup()
 
     luaopen_Link(stack->getLuaState());
     luaopen_Round(stack->getLuaState());
+    luaopen_Tutorial(stack->getLuaState());
     stack->clean();
 
     stack->setXXTEAKeyAndSign(config.getXXTEAKey(), config.getXXTEASign());

@@ -1,7 +1,9 @@
 #include "tutorial/TeachHint.h"
 
 #include "engine/actions/MoveTo.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/Sprite.h"
 
 namespace {
@@ -18,7 +20,14 @@ engine::Size winSize() { return engine::Director::getInstance()->getWinSize(); }
 engine::Node* add(engine::Node* parent, const char* picture, const engine::Vec2& at, int z, int tag)
 {
     if (!parent) return nullptr;
-    engine::Node* hint = engine::Sprite::create(picture);
+    // The engine's loaders would each log a missing file; one line is
+    // enough for a hint the tutorial can do without.
+    const engine::FileUtils& files = engine::FileUtils::instance();
+    engine::Node* hint = nullptr;
+    if (files.isFileExist(files.fullPathForFilename(picture)))
+        hint = engine::Sprite::create(picture);
+    else
+        engine::log("TeachHint", "no hint picture \"%s\", the tutorial goes on without it", picture);
     if (!hint) hint = engine::Node::create();
     hint->setPosition(at);
     if (tag == engine::Node::kInvalidTag)

@@ -14,8 +14,8 @@ class FiniteTimeAction;
 namespace TeachHint {
 
 // Adds the hint `picture` to `parent` at `at` with z-order `z` (and `tag`
-// unless it is Node::kInvalidTag) and returns it. Without the picture (the
-// sprite has already logged it) an empty node stands in. Null only without
+// unless it is Node::kInvalidTag) and returns it. Without the picture (one
+// line is logged) an empty node stands in. Null only without
 // a parent.
 engine::Node* add(engine::Node* parent, const char* picture, const engine::Vec2& at, int z,
                   int tag = engine::Node::kInvalidTag);

@@ -4,11 +4,13 @@
 #include "attacks/AttacksBinding.h"
 #include "engine/script/LuaBindingSupport.h"
 #include "scene/RoundProbe.h"
+#include "tutorial/TutorialProbe.h"
 
 namespace {
 
 // The global tables each module leaves, to be guarded once it is open.
 const char* const kRoundTables[] = {"RoundProbe"};
+const char* const kTutorialTables[] = {"TutorialProbe"};
 const char* const kAttacksTables[] = {"DogSkill", "PlayerSimpleBody", "PlayerCannonBody", "DiYuTanKeBody",
                                       "GeLingJiQiangBody"};
 
@@ -27,4 +29,6 @@ void openGameBindings(lua_State* L)
     guard(L, kRoundTables);
     luaopen_Attacks(L);
     guard(L, kAttacksTables);
+    luaopen_Tutorial(L);
+    guard(L, kTutorialTables);
 }

@@ -184,7 +184,7 @@ if(TARGET player)
   target_link_libraries(round_hud_check PRIVATE engine)
   add_player_test(demo_round_frames
     ARGS ${HEADLESS} --frames 401
-      "--exec-at" "1:Link:getInstance():myAddScene()"
+      "--exec-at" "1:renwu_t.JiaoCheng_Tag = 1000 Link:getInstance():myAddScene()"
       "--exec-at" "3:local f = engine.Director:getInstance():getRunningScene():getChildByTag(2) assert(f and f:getChildrenCount() >= 10, 'no play field')"
       "--exec-at" "400:assert(RoundProbe:gameState() == 0, 'not running') assert(RoundProbe:className(RoundProbe:hero()) == 'Actor') assert(#RoundProbe:children(RoundProbe:curLayer()) >= 10)"
       --screenshot 11:@DIR@/round10.png --screenshot 401:@DIR@/round400.png
@@ -196,6 +196,16 @@ if(TARGET player)
       COMMAND round_hud_check ${HOST_RUNS}/demo_round_frames/round${frame}.png ${DEMO_PACKAGE_DIR})
     set_tests_properties(host_demo_round_hud_${frame} PROPERTIES FIXTURES_REQUIRED host_demo_round_frames)
   endforeach()
+
+  # A new player's Tutorial entry builds the guided round: step 0, its first
+  # hint, the practice dash energy full (TutorialProbe).
+  add_player_test(demo_tutorial_start
+    ARGS ${HEADLESS} --frames 60
+      "--exec-at" "2:Title.items.tutorial:activate()"
+      "--exec-at" "59:assert(TutorialProbe:step() == 0 and TutorialProbe:running(), 'no tutorial') assert(TutorialProbe:staged('CTmoney') and TutorialProbe:energy() == 100)"
+      --screenshot 60:@DIR@/step0.png
+    REJECT "\\[lua\\]"
+    PNGS @DIR@/step0.png)
 
   # Bad command lines: one clear line and a non-zero exit.
   add_player_test(bad_flag FAIL ARGS --frames nope EXPECT "player: --frames: expected a whole number")

@@ -158,10 +158,13 @@ void SdlGLContext::windowToFrame(int wx, int wy, float& fx, float& fy) const
 void SdlGLContext::windowToFrame(int wx, int wy, int windowWidth, int windowHeight, int frameWidth, int frameHeight,
                                  float& fx, float& fy)
 {
-    const float x = std::min(std::max(wx, 0), std::max(windowWidth, 1));
-    const float y = std::min(std::max(wy, 0), std::max(windowHeight, 1));
-    fx = windowWidth > 0 ? x * frameWidth / windowWidth : x;
-    fy = windowHeight > 0 ? y * frameHeight / windowHeight : y;
+    // A window of no size yet shows the frame as it is.
+    const int ww = windowWidth > 0 ? windowWidth : frameWidth;
+    const int wh = windowHeight > 0 ? windowHeight : frameHeight;
+    const float x = static_cast<float>(std::min(std::max(wx, 0), ww));
+    const float y = static_cast<float>(std::min(std::max(wy, 0), wh));
+    fx = x * static_cast<float>(frameWidth) / static_cast<float>(ww);
+    fy = y * static_cast<float>(frameHeight) / static_cast<float>(wh);
 }
 
 }  // namespace host

@@ -41,21 +41,19 @@ const Glyph* glyphOf(char c)
     return nullptr;  // a blank
 }
 
-const char kVertexShader[] =
-    "attribute vec2 a_position;\n"
-    "attribute vec4 a_color;\n"
-    "uniform vec2 u_size;\n"
-    "varying vec4 v_color;\n"
-    "void main() {\n"
-    "    v_color = a_color;\n"
-    "    vec2 ndc = a_position / u_size * 2.0 - 1.0;\n"
-    "    gl_Position = vec4(ndc.x, -ndc.y, 0.0, 1.0);\n"
-    "}\n";
+const char kVertexShader[] = "attribute vec2 a_position;\n"
+                             "attribute vec4 a_color;\n"
+                             "uniform vec2 u_size;\n"
+                             "varying vec4 v_color;\n"
+                             "void main() {\n"
+                             "    v_color = a_color;\n"
+                             "    vec2 ndc = a_position / u_size * 2.0 - 1.0;\n"
+                             "    gl_Position = vec4(ndc.x, -ndc.y, 0.0, 1.0);\n"
+                             "}\n";
 
-const char kFragmentShader[] =
-    "precision mediump float;\n"
-    "varying vec4 v_color;\n"
-    "void main() { gl_FragColor = v_color; }\n";
+const char kFragmentShader[] = "precision mediump float;\n"
+                               "varying vec4 v_color;\n"
+                               "void main() { gl_FragColor = v_color; }\n";
 
 }  // namespace
 
@@ -112,8 +110,8 @@ std::vector<FrameTimeOverlay::Box> FrameTimeOverlay::layout(int windowHeight) co
     const float pad = 4.f * scale;
 
     std::vector<Box> boxes;
-    boxes.push_back({x0 - pad, y0 - pad, width + 2.f * pad, textHeight + pad + graphHeight + 2.f * pad, 0.f, 0.f, 0.f,
-                     0.6f});
+    boxes.push_back(
+        {x0 - pad, y0 - pad, width + 2.f * pad, textHeight + pad + graphHeight + 2.f * pad, 0.f, 0.f, 0.f, 0.6f});
     layoutText(text(), x0, y0, cell, boxes);
 
     const float graphTop = y0 + textHeight + pad;
@@ -147,7 +145,7 @@ void FrameTimeOverlay::draw(int windowWidth, int windowHeight)
     }
     std::vector<GLfloat> vertices;  // x, y, r, g, b, a
     for (const Box& b : layout(windowHeight)) {
-        const float corners[6][2] = {{b.x, b.y},       {b.x + b.w, b.y}, {b.x, b.y + b.h},
+        const float corners[6][2] = {{b.x, b.y},       {b.x + b.w, b.y},       {b.x, b.y + b.h},
                                      {b.x + b.w, b.y}, {b.x + b.w, b.y + b.h}, {b.x, b.y + b.h}};
         for (const auto& c : corners) vertices.insert(vertices.end(), {c[0], c[1], b.r, b.g, b.b, b.a});
     }

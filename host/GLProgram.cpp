@@ -23,8 +23,8 @@ GLuint compile(GLenum type, const char* source, std::string& error)
 
 }  // namespace
 
-bool GLProgram::build(const char* vertexSource, const char* fragmentSource,
-                      const std::vector<const char*>& attributes, std::string& error)
+bool GLProgram::build(const char* vertexSource, const char* fragmentSource, const std::vector<const char*>& attributes,
+                      std::string& error)
 {
     release();
     GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, error);

@@ -21,8 +21,7 @@ public:
 
     // Creates (or empties) the file and writes the header; fixedDt 0 for
     // a measured dt. False with a message.
-    bool open(const std::string& path, long seed, int frameWidth, int frameHeight, double fixedDt,
-              std::string& error);
+    bool open(const std::string& path, long seed, int frameWidth, int frameHeight, double fixedDt, std::string& error);
     bool isOpen() const { return m_file != nullptr; }
 
     void event(long frame, InputKind kind, float x = 0.f, float y = 0.f);

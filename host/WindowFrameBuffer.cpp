@@ -9,19 +9,17 @@ namespace host {
 
 namespace {
 
-const char kVertexShader[] =
-    "attribute vec2 a_position;\n"
-    "varying vec2 v_uv;\n"
-    "void main() {\n"
-    "    v_uv = a_position * 0.5 + 0.5;\n"
-    "    gl_Position = vec4(a_position, 0.0, 1.0);\n"
-    "}\n";
+const char kVertexShader[] = "attribute vec2 a_position;\n"
+                             "varying vec2 v_uv;\n"
+                             "void main() {\n"
+                             "    v_uv = a_position * 0.5 + 0.5;\n"
+                             "    gl_Position = vec4(a_position, 0.0, 1.0);\n"
+                             "}\n";
 
-const char kFragmentShader[] =
-    "precision mediump float;\n"
-    "uniform sampler2D u_frame;\n"
-    "varying vec2 v_uv;\n"
-    "void main() { gl_FragColor = vec4(texture2D(u_frame, v_uv).rgb, 1.0); }\n";
+const char kFragmentShader[] = "precision mediump float;\n"
+                               "uniform sampler2D u_frame;\n"
+                               "varying vec2 v_uv;\n"
+                               "void main() { gl_FragColor = vec4(texture2D(u_frame, v_uv).rgb, 1.0); }\n";
 
 }  // namespace
 

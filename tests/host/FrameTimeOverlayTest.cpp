@@ -35,6 +35,6 @@ TEST(FrameTimeOverlay, BlockFontCells)
     EXPECT_EQ(cells.size(), 13u);
     cells.clear();
     FrameTimeOverlay::layoutText("1?.", 10.f, 0.f, 1.f, cells);
-    ASSERT_EQ(cells.size(), 9u);  // "1" has 8 cells, "." one, "?" none
+    ASSERT_EQ(cells.size(), 9u);                        // "1" has 8 cells, "." one, "?" none
     EXPECT_FLOAT_EQ(cells.back().x, 10.f + 8.f + 1.f);  // third glyph, middle column
 }

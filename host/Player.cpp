@@ -149,7 +149,10 @@ bool Player::loadReplay(std::string& error)
     m_timeline.setUseHeaderFrame(true);
     if (!m_timeline.load(path, error)) return false;
     const RecordingHeader& header = m_timeline.header();
-    const char* missing = !header.hasSeed ? "seed" : !header.hasFrame ? "frame" : !header.hasDtMode ? "fixed-dt or measured-dt" : nullptr;
+    const char* missing = !header.hasSeed     ? "seed"
+                          : !header.hasFrame  ? "frame"
+                          : !header.hasDtMode ? "fixed-dt or measured-dt"
+                                              : nullptr;
     if (missing) {
         error = printableText(path) + ": no recording (it lacks its " + missing +
                 " line); play a plain timeline with --input";

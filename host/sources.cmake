@@ -1,8 +1,13 @@
 # host/: the player's pieces (host_core); main.cpp is the player itself.
 set(SOURCES
+  DevicePresets.cpp
   FramePacer.cpp
+  FrameSize.cpp
   FrameStats.cpp
+  FrameTimeOverlay.cpp
   GameLibrary.cpp
+  GLProgram.cpp
+  GLStateSnapshot.cpp
   HeadlessGLContext.cpp
   InputTimeline.cpp
   InterruptSignals.cpp
@@ -10,8 +15,11 @@ set(SOURCES
   Player.cpp
   PlayerArgsTable.cpp
   PrintableText.cpp
+  Relaunch.cpp
   ScreenshotWriter.cpp
   SdlGLContext.cpp
+  SessionRecorder.cpp
   TiltModel.cpp
+  WindowFrameBuffer.cpp
   WindowInput.cpp
 )

@@ -2,6 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/LinkBinding.h"
+#include "attacks/ShotBinding.h"
 #include "app/ProjectConfig.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -63,6 +64,7 @@ void StartupCall::startup()
     engine::LuaStack* stack = luaEngine->getLuaStack();
 
     luaopen_Link(stack->getLuaState());
+    luaopen_Shot(stack->getLuaState());
     stack->clean();
 
     stack->setXXTEAKeyAndSign(config.getXXTEAKey(), config.getXXTEASign());

@@ -9,6 +9,7 @@ extern "C" {
 #include "app/GlobalObj.h"
 #include "app/Link.h"
 #include "app/LinkBinding.h"
+#include "attacks/ShotBinding.h"
 #include "app/NativeEntry.h"
 #include "app/ProjectConfig.h"
 #include "engine/platform/AudioEngine.h"
@@ -55,6 +56,7 @@ void ScriptFixture::SetUp()
     engine::ScriptEngineManager::instance().setScriptEngine(engine::LuaEngine::getInstance());
     L = engine::LuaEngine::getInstance()->getLuaState();
     luaopen_Link(L);
+    luaopen_Shot(L);
     lua_settop(L, 0);
 }
 

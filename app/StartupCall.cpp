@@ -2,14 +2,15 @@
 
 #include "app/AppDelegate.h"
 #include "app/LinkBinding.h"
-#include "attacks/ShotBinding.h"
 #include "app/ProjectConfig.h"
+#include "attacks/ShotBinding.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "engine/script/LuaEngine.h"
 #include "engine/script/LuaStack.h"
+#include "scene/RoundProbe.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ void StartupCall::startup()
 
     luaopen_Link(stack->getLuaState());
     luaopen_Shot(stack->getLuaState());
+    luaopen_Round(stack->getLuaState());
     stack->clean();
 
     stack->setXXTEAKeyAndSign(config.getXXTEAKey(), config.getXXTEASign());

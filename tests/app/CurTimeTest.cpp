@@ -33,7 +33,9 @@ class CurTimeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        path = std::string(TEST_BINARY_DIR) + "/curtime-test.sqlite";
+        // One file per test: ctest runs them side by side.
+        path = std::string(TEST_BINARY_DIR) + "/curtime-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite";
         std::remove(path.c_str());
         ASSERT_TRUE(engine::SettingsStore::instance().open(path));
         HxWallClock::setSource(fakeClock);

@@ -11,19 +11,27 @@
 #include <vector>
 
 #include "engine/base/Vec2.h"
-
-class GameObj;
-namespace engine {
-class Node;
-}
+#include "world/GameObj.h"
 
 class MonsterPositions {
 public:
     static MonsterPositions& instance();
 
+    // Starts a pass over the list: takes the director's frame number.
+    void begin();
     // The world position of the local origin of `monster`, listed at
-    // `index` of the world manager's monster list.
-    engine::Vec2 worldPosition(size_t index, const GameObj* monster);
+    // `index` of the world manager's monster list (after begin).
+    const engine::Vec2& worldPosition(size_t index, const GameObj* monster)
+    {
+        if (index < m_Entries.size()) {
+            const Entry& e = m_Entries[index];
+            if (e.monster == monster && e.frame == m_Frame && e.local == monster->getPosition() &&
+                e.parent == monster->getParent() && e.rotation == monster->getRotation() &&
+                e.scaleX == monster->getScaleX() && e.scaleY == monster->getScaleY())
+                return e.world;
+        }
+        return convert(index, monster);
+    }
 
     // The contact test of GameObj::isCollisionObj (squared distance at most
     // the sum of the squared radii) on world positions already known.
@@ -35,6 +43,8 @@ public:
     }
 
 private:
+    const engine::Vec2& convert(size_t index, const GameObj* monster);
+
     struct Entry {
         const GameObj* monster = nullptr;
         const engine::Node* parent = nullptr;
@@ -46,4 +56,5 @@ private:
         engine::Vec2 world;
     };
     std::vector<Entry> m_Entries;
+    unsigned long m_Frame = 0;
 };

@@ -390,13 +390,14 @@ void Shot::CheckMonsters()
 
     engine::ObjectArray* monsters = GameObjManager::getInstance()->getMonsters();
     MonsterPositions& positions = MonsterPositions::instance();
+    positions.begin();
     engine::Vec2 self = worldOrigin(this);
+    const float radius = getBodyRadius();  // no hit changes it
     for (size_t i = 0; i < monsters->count(); ++i) {
         auto* monster = static_cast<Monster*>(monsters->objectAt(i));
         if (!monster) break;
         if (!ObjectState::isHittable(monster->getState())) continue;
-        if (!MonsterPositions::touches(positions.worldPosition(i, monster), monster->getBodyRadius(), self,
-                                       getBodyRadius()))
+        if (!MonsterPositions::touches(positions.worldPosition(i, monster), monster->getBodyRadius(), self, radius))
             continue;
         if (!monster->isAlife()) continue;
         // Shots cannot hurt a ZuoGui, and it shields the rest of the list.

@@ -55,6 +55,7 @@ public:
     void CallBack_JiuYangShenGong();
 
     bool m_Ending = false;
+    int m_ShotType = 0;  // the createShot type it was built as, for tools and tests
     Actor* m_Hero = nullptr;  // not counted
 
 protected:

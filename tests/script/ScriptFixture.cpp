@@ -12,6 +12,7 @@ extern "C" {
 #include "app/NativeEntry.h"
 #include "app/ProjectConfig.h"
 #include "engine/platform/AudioEngine.h"
+#include "player/HeroScript.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/script/LuaEngine.h"
 #include "engine/script/LuaStack.h"
@@ -55,6 +56,7 @@ void ScriptFixture::SetUp()
     engine::ScriptEngineManager::instance().setScriptEngine(engine::LuaEngine::getInstance());
     L = engine::LuaEngine::getInstance()->getLuaState();
     luaopen_Link(L);
+    luaopen_Hero(L);
     lua_settop(L, 0);
 }
 

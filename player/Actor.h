@@ -36,6 +36,8 @@ public:
     void PaiSanDaoHai_Shot();
     void RuLaiShenZhang_JiNeng();
 
+    float m_TiltLimit = 0.5f;  // each tilt component's clamp; 0.2 while slowed
+
 protected:
     Actor();
 

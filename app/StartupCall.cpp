@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/script/LuaEngine.h"
 #include "engine/script/LuaStack.h"
+#include "scene/RoundProbe.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ void StartupCall::startup()
     engine::LuaStack* stack = luaEngine->getLuaStack();
 
     luaopen_Link(stack->getLuaState());
+    luaopen_Round(stack->getLuaState());
     stack->clean();
 
     stack->setXXTEAKeyAndSign(config.getXXTEAKey(), config.getXXTEASign());

@@ -152,6 +152,25 @@ if(TARGET player)
       "--exec-at" "10:assert(renwu_t.jinbi == 1234 and renwu_t.RenWu_2 == 40 and renwu_t.JiNeng_9_Lv == 3) assert(not Link:getInstance():getSound())"
     REJECT "\\[lua\\]")
 
+  # A round started from the scripts, drawn at its 10th and 400th frame:
+  # background, music and the whole HUD where the play field puts it.
+  add_executable(round_hud_check ${CMAKE_CURRENT_SOURCE_DIR}/host/RoundHudCheck.cpp)
+  target_link_libraries(round_hud_check PRIVATE engine)
+  add_player_test(demo_round_frames
+    ARGS ${HEADLESS} --frames 401
+      "--exec-at" "1:Link:getInstance():myAddScene()"
+      "--exec-at" "3:local f = engine.Director:getInstance():getRunningScene():getChildByTag(2) assert(f and f:getChildrenCount() >= 10, 'no play field')"
+      "--exec-at" "400:assert(RoundProbe:gameState() == 0, 'not running') assert(RoundProbe:className(RoundProbe:hero()) == 'Actor') assert(#RoundProbe:children(RoundProbe:curLayer()) >= 10)"
+      --screenshot 11:@DIR@/round10.png --screenshot 401:@DIR@/round400.png
+    REJECT "\\[lua\\]" "missing"
+    PNGS @DIR@/round10.png @DIR@/round400.png)
+  set_tests_properties(host_demo_round_frames PROPERTIES FIXTURES_SETUP host_demo_round_frames)
+  foreach(frame 10 400)
+    add_test(NAME host_demo_round_hud_${frame}
+      COMMAND round_hud_check ${HOST_RUNS}/demo_round_frames/round${frame}.png ${DEMO_PACKAGE_DIR})
+    set_tests_properties(host_demo_round_hud_${frame} PROPERTIES FIXTURES_REQUIRED host_demo_round_frames)
+  endforeach()
+
   # Bad command lines: one clear line and a non-zero exit.
   add_player_test(bad_flag FAIL ARGS --frames nope EXPECT "player: --frames: expected a whole number")
   add_player_test(missing_project FAIL ARGS --project /nonexistent/package --headless --frames 1

@@ -7,8 +7,17 @@
 #include "app/Link.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Node.h"
+#include "attacks/DogSkill.h"
+#include "enemies/Monster.h"
+#include "enemies/MonsterCreater.h"
+#include "player/Actor.h"
+#include "scene/GameLayer.h"
 #include "scene/MyGame.h"
+#include "scene/RoundFixture.h"
 #include "script/ScriptFixture.h"
+#include "toolkit/ResourcesManager.h"
+#include "world/GameObjManager.h"
+#include "world/MoveAI.h"
 
 namespace {
 
@@ -112,6 +121,111 @@ TEST_F(MyGameTest, ReplacingTheCurrentLayerRemovesTheOldOneAtTheEndOfTheFrame)
     frames(1);
     EXPECT_EQ(second->getParent(), nullptr);
     second->release();
+}
+
+}  // namespace
+
+namespace {
+
+using gametest::RoundFixture;
+
+class MyGameRoundTest : public RoundFixture {};
+
+TEST_F(MyGameRoundTest, ANormalRoundIsBuiltInOrder)
+{
+    MyGame* game = startRound();
+    GameLayer* f = field();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(game->getChildByTag(2), f);
+    EXPECT_EQ(world()->getCurLayer(), f);
+    ASSERT_NE(hero(), nullptr);
+    EXPECT_EQ(hero()->getParent(), f);
+    EXPECT_EQ(hero()->getPosition(), engine::Vec2(427, 240));
+    EXPECT_EQ(hero()->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
+    EXPECT_EQ(hero()->getMode(), ActorMode::Appear);
+    EXPECT_NE(world()->getPropCreater(), nullptr);
+    EXPECT_NE(world()->getMonsterCreater(), nullptr);
+    EXPECT_NE(world()->getMoneyCreater(), nullptr);
+    EXPECT_GE(f->getBackgroundIndex(), 0);
+    exec("__calls = table.concat(calls, ' ')");
+    EXPECT_EQ(text("__calls"), "renWuTask go_UI");
+    EXPECT_TRUE(ResourcesManager::getInstance()->isSpxLoaded("shisheng"));
+    EXPECT_TRUE(ResourcesManager::getInstance()->isSpxLoaded("affect_xiaolongfuti"));
+}
+
+TEST_F(MyGameRoundTest, TheWorldWaitsForTheStartSignalWhichEmptiesItsLists)
+{
+    struct Counting : MonsterCreater {
+        void update(float) override { ++steps; }
+        int steps = 0;
+    };
+    MyGame* game = startRound();
+    auto* spawner = new Counting();
+    world()->setMonsterCreater(spawner);
+    world()->createMonster(2, 0);
+    world()->createMoney(1);
+    world()->createProp(3);
+    step(260);  // 4.35 s in
+    EXPECT_EQ(spawner->steps, 0);
+    EXPECT_EQ(world()->getMonsters()->count(), 1u);
+    step(15);
+    EXPECT_EQ(game->getState(), MyGameState_Running);
+    EXPECT_GT(spawner->steps, 0);
+    EXPECT_TRUE(world()->getMonsters()->empty());
+    EXPECT_TRUE(world()->getMoneys()->empty());
+    EXPECT_TRUE(world()->getProps()->empty());
+    spawner->release();
+}
+
+TEST_F(MyGameRoundTest, AHaltedRoundHoldsEveryMonsterStillEachFrame)
+{
+    MyGame* game = startRound();
+    startSignal();
+    game->setState(MyGameState_Halted);
+    Monster* m = world()->createMonster(2, MoveAI::moveToPlayerAI);
+    step();
+    EXPECT_EQ(m->getMoveAI(), MoveAI::idleAI);
+    m->setMoveAI(MoveAI::getAwayAI);
+    step();
+    EXPECT_EQ(m->getMoveAI(), MoveAI::idleAI);
+}
+
+TEST_F(MyGameRoundTest, StaffsFollowTheSkillAndItsLevel)
+{
+    struct Case {
+        int owned;
+        int level;
+        bool first;
+        bool second;
+    } cases[] = {{1, 1, true, false}, {1, 2, true, true}, {1, 3, true, true}, {0, 1, false, false}};
+    for (const Case& c : cases) {
+        script("renwu_t.baodongjiaya = " + std::to_string(c.owned) + "; renwu_t.JiNeng_23_Lv = " +
+               std::to_string(c.level));
+        MyGame* game = startRound();
+        auto* first = dynamic_cast<DogSkill*>(field()->getChildByTag(3001));
+        auto* second = dynamic_cast<DogSkill*>(field()->getChildByTag(3002));
+        EXPECT_EQ(first != nullptr, c.first) << c.owned << "/" << c.level;
+        EXPECT_EQ(second != nullptr, c.second) << c.owned << "/" << c.level;
+        if (first) {
+            EXPECT_EQ(first->getZOrder(), 1000);
+            EXPECT_FLOAT_EQ(first->getAngel(), 0.f);
+        }
+        if (second) {
+            EXPECT_FLOAT_EQ(second->getAngel(), 180.f);
+        }
+        game->YingChangJiaYa_YES();
+        for (DogSkill* staff : {first, second}) {
+            if (staff) {
+                EXPECT_FALSE(staff->isVisible());
+            }
+        }
+        game->YingChangJiaYa_NO();
+        for (DogSkill* staff : {first, second}) {
+            if (staff) {
+                EXPECT_TRUE(staff->isVisible());
+            }
+        }
+    }
 }
 
 }  // namespace

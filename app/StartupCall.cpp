@@ -9,7 +9,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/script/LuaEngine.h"
 #include "engine/script/LuaStack.h"
+#include "enemies/EnemyProbe.h"
 #include "scene/RoundProbe.h"
+#include "world/PickupProbe.h"
 
 namespace {
 
@@ -65,6 +67,8 @@ void StartupCall::startup()
 
     luaopen_Link(stack->getLuaState());
     luaopen_Round(stack->getLuaState());
+    luaopen_Enemies(stack->getLuaState());
+    luaopen_Pickups(stack->getLuaState());
     stack->clean();
 
     stack->setXXTEAKeyAndSign(config.getXXTEAKey(), config.getXXTEASign());

@@ -252,11 +252,13 @@ TEST_F(PickupsTest, ThePropSpawnerKeepsTheFieldAtTheCapWithOwnedSkills)
 
 TEST_F(PickupsTest, WithoutOwnedSkillsThePropSpawnerMakesNothing)
 {
+    int spawners = 0;
     for (const char* owned : {"JiNeng_Num_t = { jinengNum = 0 }", "JiNeng_Num_t = nil"}) {
         script(owned);
         PropCreater* spawner = PropCreater::create();
         for (int i = 0; i < 3; ++i) spawner->update(kDt);
         EXPECT_EQ(world()->getProps()->count(), 0u) << owned;
+        EXPECT_EQ(logged("no owned skills"), ++spawners) << owned;  // once per spawner
     }
 }
 

@@ -316,3 +316,27 @@ TEST_F(MonsterTest, AStraightWalkerTenPointsPastTheWindowVanishesUncounted)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MonsterTest, AMonsterWithoutAPictureStillWalksAndDies)
+{
+    Monster* m = Monster::create(nullptr);
+    m->retain();  // not listed: the test holds it past its removal
+    m->m_Kind = MonsterKind::TwoHitA;
+    m->m_Hits = 2;
+    m->setSpeeed(25.f);
+    m->setPosition(127, 240);
+    field()->addChild(m, 2);
+    m->setState(ObjectState::Run);
+    step(6);
+    EXPECT_NEAR(m->getPositionX(), 129.5f, 1e-3);
+    m->setState(ObjectState::State_Dead);
+    stepUntilDeathEnds(m);
+    EXPECT_TRUE(m->getIsDead());
+    EXPECT_EQ(coinCount(), 4u);
+    EXPECT_EQ(GameDataCount::getInstance()->getKillMonsterN(), 1);
+    m->release();
+}
+
+}  // namespace

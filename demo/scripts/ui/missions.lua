@@ -200,12 +200,12 @@ function renwu_UI()
     })
 end
 
--- The small tracker in a round's corner: the three missions, updated as
+-- The small tracker in a round's lower right corner: the three missions, updated as
 -- the library reports progress.
 function Missions.showTracker(scene)
     local win = UI.winSize()
     local node = engine.Node:create()
-    node:setPosition(16, 88)
+    node:setPosition(win.width - 50, 64)
     scene:addChild(node, UI.Z_TRACKER, UI.TAG_TRACKER)
     Missions.refreshTracker()
     return node
@@ -221,7 +221,7 @@ function Missions.refreshTracker()
         if s then
             local line = UI.label(s.done and (s.text .. " - done")
                 or string.format("%s  %d/%d", s.text, s.progress, s.target), 14, s.done and UI.GOLD or UI.WHITE)
-            line:setAnchorPoint(engine.Vec2(0, 0.5))
+            line:setAnchorPoint(engine.Vec2(1, 0.5))
             line:setOpacity(220)
             line:setPosition(0, 44 - 22 * k)
             node:addChild(line)

@@ -37,11 +37,11 @@ function renWuTask()
     paper:setScaleY(0.78)
     panel:addChild(paper)
     local heading = UI.label("Today's missions", 36, nil, true)
-    heading:setPosition(0, 100)
+    heading:setPosition(0, 95)
     panel:addChild(heading)
     for k = 1, 3 do
         local s = Missions.slot(k)
-        if s then Missions.card(panel, 0, 60 - 62 * k, s, 0.82) end
+        if s then Missions.card(panel, 0, 102 - 62 * k, s, 0.82) end
     end
     panel:setScale(0.3)
     panel:runAction(engine.Sequence:create(

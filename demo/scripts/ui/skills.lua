@@ -43,14 +43,14 @@ end
 local function cellPosition(n, box)
     local i = n - 1
     local col, row = i % COLUMNS, math.floor(i / COLUMNS)
-    return box.x - (COLUMNS - 1) * CELL / 2 + col * CELL, box.top - 103 - row * CELL
+    return box.x - (COLUMNS - 1) * CELL / 2 + col * CELL, box.top - 111 - row * CELL
 end
 
 -- Fills the details of skill n: name, what it does, level and price.
 local function showDetails(layer, box, n)
     layer:removeChildByTag(20, true)
     local node = engine.Node:create()
-    node:setPosition(box.x - 370, box.bottom + 89)
+    node:setPosition(box.x - 370, box.bottom + 80)
     layer:addChild(node, 1, 20)
     local skill = JiNeng_t[n]
     local name = UI.label(skill.name, 24, {150, 40, 20})
@@ -91,8 +91,8 @@ function Skills.show(selected)
           end, "blue"},
     }, {
         big = true,
-        buttonsY = 90,
-        buttonsX = 660,
+        buttonsY = 80,
+        buttonsX = 640,
         buttonsScale = 0.75,
         build = function(layer, box)
             Skills.box = box

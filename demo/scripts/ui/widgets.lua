@@ -94,6 +94,10 @@ function UI.bar(width, fraction)
     return node
 end
 
+-- The text on a picture button, by tag (the item keeps its pictures under
+-- tags of its own).
+UI.BUTTON_TEXT_TAG = 77
+
 -- Picture buttons: "green" (the main action), "red" (leaving, giving up),
 -- "blue" (the rest).
 local BUTTON_FACES = {green = true, red = true, blue = true}
@@ -112,7 +116,7 @@ function UI.button(text, size, onTap, face, scale)
         local width = label:getContentSize().width * label:getScale()
         if width > box.width - 24 then label:setScale(label:getScale() * (box.width - 24) / width) end
         label:setPosition(box.width / 2, box.height / 2 + 2)
-        item:addChild(label, 1, 1)
+        item:addChild(label, 1, UI.BUTTON_TEXT_TAG)
     else
         item = engine.MenuItemLabel:create(UI.label(text, size, UI.WHITE, true))
     end
@@ -123,7 +127,7 @@ end
 
 -- The text label of a button made by UI.button.
 function UI.buttonLabel(item)
-    return item:getChildByTag(1) or item:getLabel()
+    return item:getChildByTag(UI.BUTTON_TEXT_TAG) or item:getLabel()
 end
 
 -- Items stacked top to bottom around (x, y).

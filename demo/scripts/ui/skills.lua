@@ -50,18 +50,18 @@ end
 local function showDetails(layer, box, n)
     layer:removeChildByTag(20, true)
     local node = engine.Node:create()
-    node:setPosition(box.x - 370, box.bottom + 80)
+    node:setPosition(box.x - 370, box.bottom + 72)
     layer:addChild(node, 1, 20)
     local skill = JiNeng_t[n]
     local name = UI.label(skill.name, 24, {150, 40, 20})
     name:setAnchorPoint(engine.Vec2(0, 0.5))
-    name:setPosition(0, 40)
+    name:setPosition(0, 30)
     node:addChild(name)
     local info = UI.label(skill.info, 18, UI.INK)
     info:setAnchorPoint(engine.Vec2(0, 0.5))
     local width = info:getContentSize().width * info:getScale()
     if width > 430 then info:setScale(info:getScale() * 430 / width) end
-    info:setPosition(0, 12)
+    info:setPosition(0, 4)
     node:addChild(info)
     local price, refusal = Skills.offer(n)
     local status
@@ -74,7 +74,7 @@ local function showDetails(layer, box, n)
     end
     local line = UI.label(status, 18, refusal == "Not enough coins" and {200, 50, 30} or {60, 30, 10})
     line:setAnchorPoint(engine.Vec2(0, 0.5))
-    line:setPosition(0, -16)
+    line:setPosition(0, -22)
     node:addChild(line)
 end
 

@@ -1,6 +1,7 @@
-// The two counter fonts, as AngelCode text ".fnt" files with one page
-// picture each: glyphs rendered with FreeType, filled with a gradient and
-// outlined.
+// The bitmap fonts, as AngelCode text ".fnt" files with one page picture
+// each: glyphs rendered with FreeType, filled with a gradient and outlined.
+// Two counter fonts for the in-round display, and the menus' two: a white
+// text face (labels tint it) and a gold title face.
 #include <sstream>
 
 #include "demo/art/Art.h"
@@ -17,16 +18,22 @@ struct FontStyle {
     int size;
     RGBA top, bottom, outline;
     float outlineWidth;
-};
-
-// Kill counter and coin counter.
-const FontStyle kFonts[] = {
-    {"number/yxz_count-export", 28, RGBA::hex(0xFFF4C0), RGBA::hex(0xFF6A1A), RGBA::hex(0x3A0A0A), 2.5f},
-    {"number/rwwc_count1-export", 24, RGBA::hex(0xFFFBD0), RGBA::hex(0xF0B020), RGBA::hex(0x4A2A00), 2.2f},
+    const char* characters;
 };
 
 // Digits first; then what counters and timers may show.
-const char kCharacters[] = "0123456789w+-x/:%. ";
+const char kCounterCharacters[] = "0123456789w+-x/:%. ";
+// Printable ASCII: every text of the menus.
+const char kTextCharacters[] =
+    " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
+
+// Kill counter, coin counter, menu text, menu titles.
+const FontStyle kFonts[] = {
+    {"number/yxz_count-export", 28, RGBA::hex(0xFFF4C0), RGBA::hex(0xFF6A1A), RGBA::hex(0x3A0A0A), 2.5f, kCounterCharacters},
+    {"number/rwwc_count1-export", 24, RGBA::hex(0xFFFBD0), RGBA::hex(0xF0B020), RGBA::hex(0x4A2A00), 2.2f, kCounterCharacters},
+    {"fonts/ui_text", 22, RGBA::hex(0xFFFFFF), RGBA::hex(0xE4E4E4), RGBA::hex(0x2B1D1A), 2.0f, kTextCharacters},
+    {"fonts/ui_title", 44, RGBA::hex(0xFFF6C0), RGBA::hex(0xFF9A1A), RGBA::hex(0x5A1A0A), 3.5f, kTextCharacters},
+};
 
 void makeFont(Package& package, const FontStyle& style) {
     assetgen::TextRenderer text(assetgen::boldFont());
@@ -43,7 +50,7 @@ void makeFont(Package& package, const FontStyle& style) {
         int xOffset, yOffset, advance;
     };
     std::vector<Cell> cells;
-    for (const char* p = kCharacters; *p; ++p) {
+    for (const char* p = style.characters; *p; ++p) {
         assetgen::Glyph g = text.glyph(static_cast<unsigned char>(*p));
         Cell cell{static_cast<char32_t>(*p), Canvas(g.coverage.width() + 2 * pad, g.coverage.height() + 2 * pad),
                   g.bearingX - pad, ascent - g.bearingY - pad, g.advance + 1};

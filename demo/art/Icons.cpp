@@ -1,5 +1,6 @@
 // The skill icons (one design per prop group; the three ids of a group
-// differ only in their level pips) and the spinning coin.
+// differ only in their level pips), the shop's flat icon of every skill
+// and the spinning coin.
 #include "demo/art/Art.h"
 #include "demo/art/Recipes.h"
 
@@ -224,11 +225,69 @@ SpxAnimation coin() {
     return a;
 }
 
+// The shop's icon of skill n ("JiNeng_n_Lv"): the badge of its prop group;
+// the skills that never lie on the field get a symbol of their own on a
+// badge of their own colour. Column meaning: skill number, prop group
+// whose symbol it shows (-1: drawn below), badge colour.
+struct ShopIcon {
+    int skill;
+    int group;
+    uint32_t badge;
+};
+const ShopIcon kShopIcons[] = {
+    {1, -1, 0x3AA84A},  {2, 0, 0},   {3, 1, 0},   {4, 2, 0},   {5, 3, 0},    {6, -1, 0x8A5AC8}, {7, 4, 0},
+    {8, 5, 0},          {9, 6, 0},   {10, -1, 0x2A8AD8}, {11, 7, 0}, {12, 8, 0}, {13, 9, 0}, {14, 10, 0},
+    {15, 11, 0},        {16, 12, 0}, {17, 13, 0}, {18, 14, 0}, {19, 15, 0}, {20, 16, 0},  {21, 17, 0},
+    {22, 18, 0},        {23, 3, 0xC8901A}, {24, 19, 0x8A3A1A}, {25, 20, 0}, {26, 21, 0}, {27, 22, 0},
+};
+
+void ownSymbol(Canvas& c, int skill) {
+    switch (skill) {
+        case 1:  // a stamina refill: the lightning of the stamina bar
+            c.fill(Shape::polygon({{5, -19}, {-9, 3}, {0, 3}, {-5, 19}, {10, -4}, {1, -4}}), RGBA(1, 1, 1, 1));
+            break;
+        case 6:  // the old woman's bubble gun
+            c.translate(-10, 2);
+            drawBubbleGun(c);
+            break;
+        case 10:  // the dash: speed lines behind a foot
+            for (int i = 0; i < 3; ++i) c.fill(Shape::capsule(-20, -8 + i * 8.0f, -4, -8 + i * 8.0f, 2), RGBA(1, 1, 1, 0.9f));
+            c.fillOutlined(Shape::ellipse(8, 0, 11, 7), RGBA::hex(0x5A3826), ink::outline, 1.3f);
+            break;
+        default:
+            break;
+    }
+}
+
+Canvas shopIcon(const ShopIcon& icon) {
+    Canvas c(64, 64);
+    RGBA badge = RGBA::hex(icon.badge ? icon.badge : kBadge[icon.group]);
+    c.push();
+    c.translate(32, 32);
+    c.fillOutlined(Shape::circle(0, 0, 28), radial(-8, -8, 36, badge.shade(0.45f), badge.shade(-0.35f)), ink::outline, 1.6f);
+    c.fill(Shape::ring(0, 0, 25.5f, 1.6f), ink::gold.withAlpha(0.9f));
+    c.push();
+    if (icon.group >= 0)
+        symbol(c, icon.group);
+    else
+        ownSymbol(c, icon.skill);
+    c.pop();
+    if (icon.skill == 23)  // two staffs circling: the staff symbol and a ring
+        c.fill(Shape::arc(0, 0, 21, 2, 20, 160), RGBA(1, 1, 1, 0.8f));
+    c.pop();
+    return c;
+}
+
 }  // namespace
 
 void addIconRecipes(assetgen::Catalog& catalog) {
     catalog.add("affect/skill_Icon", [](Package& p) { save(p, "affect", skillIcons()); });
     catalog.add("ui/jinbi", [](Package& p) { save(p, "ui", coin()); });
+    for (const ShopIcon& icon : kShopIcons) {
+        const ShopIcon* i = &icon;
+        std::string path = "ui/jineng_" + std::to_string(icon.skill) + ".png";
+        catalog.add(path, [i, path](Package& p) { p.writePicture(path, shopIcon(*i)); });
+    }
 }
 
 }  // namespace demo_art

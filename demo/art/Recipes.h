@@ -11,6 +11,7 @@ void addMonsterRecipes(assetgen::Catalog& catalog);    // monsters and their dea
 void addSkillRecipes(assetgen::Catalog& catalog);      // skill effects
 void addIconRecipes(assetgen::Catalog& catalog);       // skill icons, coin
 void addPictureRecipes(assetgen::Catalog& catalog);    // backgrounds, HUD, effect pictures, hints
+void addScreenRecipes(assetgen::Catalog& catalog);     // the menus' panels, buttons, banners, logo
 void addFontRecipes(assetgen::Catalog& catalog);       // bitmap fonts
 void addSoundRecipes(assetgen::Catalog& catalog);      // effects and music
 void addTextRecipes(assetgen::Catalog& catalog);       // string table
@@ -21,6 +22,7 @@ inline void addRecipes(assetgen::Catalog& catalog) {
     addSkillRecipes(catalog);
     addIconRecipes(catalog);
     addPictureRecipes(catalog);
+    addScreenRecipes(catalog);
     addFontRecipes(catalog);
     addSoundRecipes(catalog);
     addTextRecipes(catalog);

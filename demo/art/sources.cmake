@@ -7,6 +7,7 @@ set(SOURCES
   Monsters.cpp
   Pictures.cpp
   Preview.cpp
+  Screens.cpp
   Skills.cpp
   Sounds.cpp
   Texts.cpp

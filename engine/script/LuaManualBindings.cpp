@@ -13,6 +13,7 @@ extern "C" {
 #include <tolua++.h>
 
 #include "engine/actions/Sequence.h"
+#include "engine/base/Log.h"
 #include "engine/actions/Spawn.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/LabelBMFont.h"
@@ -293,6 +294,15 @@ void keepRectAliveThroughItsFields(lua_State* L)
     lua_pop(L, 1);
 }
 
+// engine.log(tag, text): one line on the platform log, as the engine's own.
+int engineLog(lua_State* L)
+{
+    const char* tag = luaL_checkstring(L, 1);
+    const char* text = luaL_checkstring(L, 2);
+    log(tag, "%s", text);
+    return 0;
+}
+
 void addMethod(lua_State* L, const char* className, const char* name, lua_CFunction fn)
 {
     luaL_getmetatable(L, className);
@@ -320,6 +330,12 @@ void luaOpenManualBindings(lua_State* L)
     addMethod(L, "engine::Node", "addEnterFrameListener", nodeAddEnterFrameListener);
     addMethod(L, "engine::Node", "scheduleUpdateWithScriptHandler", nodeScheduleUpdateWithScriptHandler);
     keepRectAliveThroughItsFields(L);
+    lua_getglobal(L, "engine");
+    if (lua_istable(L, -1)) {
+        lua_pushcfunction(L, engineLog);
+        lua_setfield(L, -2, "log");
+    }
+    lua_pop(L, 1);
 }
 
 }  // namespace engine

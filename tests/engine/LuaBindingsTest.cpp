@@ -111,6 +111,16 @@ TEST_F(LuaBindingsTest, ArgumentErrorsAreLoggedAndTheNextCallWorks)
     EXPECT_EQ(3, run("local n = engine.Node:create(); n:setTag(3); return n:getTag()"));
 }
 
+TEST_F(LuaBindingsTest, ScriptsLogOnThePlatformLog)
+{
+    logLines.clear();
+    EXPECT_EQ(0, stack->executeString("engine.log('profile', 'a new profile starts')"));
+    ASSERT_EQ(1u, logLines.size());
+    EXPECT_EQ("profile: a new profile starts", logLines[0]);
+    EXPECT_EQ(0, stack->executeString("engine.log('profile')"));  // no text: a script error, logged
+    EXPECT_EQ(1u, linesWith("bad argument #2"));
+}
+
 TEST_F(LuaBindingsTest, SettingsStoreRoundTripFromLua)
 {
     std::string path = testing::TempDir() + "lua_settings_" + std::to_string(getpid()) + ".sqlite";

@@ -85,7 +85,7 @@ if(TARGET player)
     ARGS ${HEADLESS} --frames 20
       "--exec-at" "5:for _, f in ipairs({'renWuTask', 'go_UI', 'zhanting_UI', 'fuhuo_UI', 'TongJiScene', 'tilibuzu_UI', 'fadazhao_dugujiujian_UI', 'fadazhao_paishandaohai_UI', 'fadazhao_rulaishengzhang_UI', 'fadazhao_UI', 'renwu_UI', 'fengmian_UI', 'xingshoulibao_UI', 'set_B_killMonster', 'set_B_Time', 'set_B_JinBiNum', 'set_B_KillSiShen', 'set_B_NanGuaGuai', 'set_B_Kill_ShiTouRen', 'set_B_ZuoGui', 'set_ti_li_zhi', 'renwu_1_jin_du', 'renwu_2_jin_du', 'renwu_3_jin_du', 'set_fang_da_zhao_jineng_id'}) do assert(type(_G[f]) == 'function', f) end"
       "--exec-at" "6:renwu_1_jin_du(7) renwu_2_jin_du(8) renwu_3_jin_du(9) set_ti_li_zhi(4) assert(renwu_t.RenWuJinDu_1 == 7 and renwu_t.RenWuJinDu_2 == 8 and renwu_t.RenWuJinDu_3 == 9 and renwu_t.tilizhi == 4)"
-      "--exec-at" "7:renwu_1_jin_du(30) assert(RenWu_isFinished(1) and renwu_t.RenWuJinDu_1 == 30 and renwu_t.jinbi == 100)"
+      "--exec-at" "7:renwu_1_jin_du(30) assert(RenWu_isFinished(1) and renwu_t.jinbi == 100) assert(renwu_t.RenWu_1 ~= 1 and not RenWu_isFinished(renwu_t.RenWu_1) and renwu_t.RenWuJinDu_1 == 0, 'no next mission drawn')"
       "--exec-at" "8:set_B_killMonster(12) set_B_Time(61) set_B_JinBiNum(40) set_B_ZuoGui(2) local d = Actor_LinShi_Data_t assert(d.B_killMonster == 12 and d.B_Time == 61 and d.B_JinBiNum == 40 and d.B_ZuoGui == 2)"
       "--exec-at" "9:assert(PLAYER_ARGS.headless == true and PLAYER_ARGS.frames == 20 and PLAYER_ARGS.seed == 1 and PLAYER_ARGS[1] == '--headless')"
     REJECT "\\[lua\\]")
@@ -178,6 +178,66 @@ if(TARGET player)
   add_player_test(demo_saved_again AFTER demo_saved
     ARGS ${HEADLESS} --frames 20
       "--exec-at" "10:assert(renwu_t.jinbi == 1234 and renwu_t.RenWu_2 == 40 and renwu_t.JiNeng_9_Lv == 3) assert(not Link:getInstance():getSound())"
+    REJECT "\\[lua\\]")
+
+  # A new profile: the first Start plays the tutorial; its end (the
+  # library's statistics call) marks it done and saved, the starter pack
+  # follows on the title, and the next Start plays a normal round, also in
+  # the next run.
+  add_player_test(demo_first_start
+    ARGS ${HEADLESS} --frames 110 --input ${HOST_FIXTURES}/start-round.txt
+      "--exec-at" "1:ROUNDS = 0 local f = renWuTask renWuTask = function() ROUNDS = ROUNDS + 1 f() end"
+      "--exec-at" "5:assert(renwu_t.JiaoCheng_Tag < 1000, 'a new profile has the tutorial done')"
+      "--exec-at" "45:assert(UI.runningScene() ~= Title.scene, 'no round') assert(Link:getInstance():getGameMode() == Title.GAME_MODE_TUTORIAL, 'the first Start is no tutorial') assert(ROUNDS == 0)"
+      "--exec-at" "50:TongJiScene()"
+      "--exec-at" "55:assert(renwu_t.JiaoCheng_Tag >= 1000) assert(engine.SettingsStore:getInstance():getDoubleForKey('renwu_t.JiaoCheng_Tag') >= 1000, 'not saved') Dialogs.resultButtons.title:activate()"
+      "--exec-at" "65:assert(UI.hasDialog(UI.TAG_GIFT), 'no starter pack') UI.dialogButton(UI.TAG_GIFT, 'Take it'):activate() assert(renwu_t.jinbi == Dialogs.GIFT_COINS) Title.items.start:activate()"
+      "--exec-at" "100:assert(Link:getInstance():getGameMode() == Title.GAME_MODE_NORMAL, 'the second Start is no normal round') assert(ROUNDS == 1)"
+    EXPECT "\\[profile\\] no saved progress; a new profile starts"
+    REJECT "\\[lua\\]")
+  add_player_test(demo_first_start_next_run AFTER demo_first_start
+    ARGS ${HEADLESS} --frames 50 --input ${HOST_FIXTURES}/start-round.txt
+      "--exec-at" "45:assert(UI.runningScene() ~= Title.scene, 'no round') assert(Link:getInstance():getGameMode() == Title.GAME_MODE_NORMAL) assert(renwu_t.gift_taken == 1 and renwu_t.jinbi == Dialogs.GIFT_COINS)"
+    REJECT "\\[lua\\]" "new profile")
+
+  # A skill bought in the shop is saved at once: it survives a normal exit
+  # and a SIGKILL right after the purchase, and the next run's rounds offer
+  # the upgraded prop (NianHuaZhi level 2: prop 4 instead of 3).
+  # Column meaning: test name, FAIL when the run is killed (else -), a chunk
+  # right after the purchase.
+  set(buy "renwu_t.jinbi = 2000 Profile.save() Skills.show(3) UI.dialogButton(UI.TAG_SKILLS, 'Buy'):activate() assert(JiNeng_level(3) == 2 and renwu_t.jinbi == 1200)")
+  foreach(row "demo_skill_saved;-;x = 1" "demo_skill_killed;FAIL;os.execute('kill -KILL ' .. io.open('/proc/self/stat'):read('*n'))")
+    list(GET row 0 name)
+    list(GET row 1 fail)
+    if(fail STREQUAL "-")
+      set(fail "")
+    endif()
+    list(GET row 2 after)
+    add_player_test(${name} ${fail}
+      ARGS ${HEADLESS} --frames 30 "--exec-at" "10:${buy} ${after}"
+      REJECT "\\[lua\\]")
+    add_player_test(${name}_next_run AFTER ${name}
+      ARGS ${HEADLESS} --frames 20
+        "--exec-at" "10:assert(JiNeng_level(3) == 2 and renwu_t.jinbi == 1200, 'the purchase was lost') local has = {} for _, id in ipairs(JiNeng_YiGouMai_t) do has[id] = true end assert(has[4] and not has[3], 'the owned props do not follow the level')"
+      REJECT "\\[lua\\]" "new profile")
+  endforeach()
+
+  # A damaged store starts a fresh profile with a log line, never a crash:
+  # a file that is no database, and saved values that cannot be right.
+  add_player_test(demo_store_not_a_database
+    WRAP sh -c "mkdir -p @DIR@/data && printf 'no database at all' > @DIR@/data/settings.sqlite && exec \"$0\" \"$@\""
+    ARGS ${HEADLESS} --frames 20
+      "--exec-at" "10:assert(renwu_t.jinbi == 0 and renwu_t.JiaoCheng_Tag == 0 and JiNeng_level(3) == 1)"
+    EXPECT "was damaged" "a new profile starts"
+    REJECT "\\[lua\\]")
+  add_player_test(demo_store_bad_values
+    ARGS ${HEADLESS} --frames 20
+      "--exec-at" "10:renwu_t.jinbi = 500 Profile.save() local s = engine.SettingsStore:getInstance() s:setDoubleForKey('renwu_t.RenWu_1', 9999) s:flush()"
+    REJECT "\\[lua\\]")
+  add_player_test(demo_store_bad_values_next_run AFTER demo_store_bad_values
+    ARGS ${HEADLESS} --frames 20
+      "--exec-at" "10:assert(renwu_t.RenWu_1 == 1 and renwu_t.jinbi == 0 and renwu_t.JiaoCheng_Tag == 0, 'not a fresh profile')"
+    EXPECT "\\[profile\\] saved progress is damaged \\(RenWu_1\\); a new profile starts"
     REJECT "\\[lua\\]")
 
   # A round started from the scripts, drawn at its 10th and 400th frame:

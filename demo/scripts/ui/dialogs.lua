@@ -1,80 +1,168 @@
--- The dialogs the library asks for: pause, revive, the statistics screen,
+-- The dialogs the library asks for: pause, revive, the results screen,
 -- back to the title, and the starter pack.
 
 Dialogs = Dialogs or {}
+
+-- What a revive costs: the first of a round is free, each further one
+-- REVIVE_PRICE coins more than the one before.
+Dialogs.REVIVE_PRICE = 200
+Dialogs.GIFT_COINS = 1000
+Dialogs.GIFT_REFILLS = 3
 
 local function link()
     return Link:getInstance()
 end
 
--- Pause (the pause button, or the game went to the background). Closing it
--- goes through "getState", which resumes the director.
+-- Pause (the pause button, or the game went to the background). Leaving
+-- it goes through "getState", which resumes the director.
 function zhanting_UI()
     if UI.hasDialog(UI.TAG_PAUSE) then return end
+    Profile.save()
     UI.dialog(UI.TAG_PAUSE, "Paused", {Missions.line(1), Missions.line(2), Missions.line(3)},
         {{"Resume", function()
             UI.closeDialog(UI.TAG_PAUSE)
             link():getState()
           end},
+         {"Restart", function()
+            UI.closeDialog(UI.TAG_PAUSE)
+            link():getState()
+            Title.startRound(Title.lastMode or Title.GAME_MODE_NORMAL)
+          end, "blue"},
          {"Quit", function()
             UI.closeDialog(UI.TAG_PAUSE)
             link():getState()
-            LinkData_save()
+            Profile.save()
             Title.show()
-          end, UI.GREY}})
+          end, "red"}})
+end
+
+function Dialogs.revivePrice()
+    return Dialogs.REVIVE_PRICE * Round.revives
 end
 
 -- The hero is down and the round is held. Reviving goes through
--- "setState"; giving up ends the round on the statistics screen.
+-- "setState"; giving up ends the round on the results screen.
 function fuhuo_UI()
     if UI.hasDialog(UI.TAG_REVIVE) then return end
-    UI.dialog(UI.TAG_REVIVE, "Knocked down!", {"Get up and carry on?"},
-        {{"Revive", function()
+    local price = Dialogs.revivePrice()
+    local text = price == 0 and "Free revive" or ("Revive: " .. price)
+    local lines = {"Granny is down!",
+                   price == 0 and "Your first revive this round is free." or ("A revive costs " .. price .. " coins."),
+                   "Your coins: " .. renwu_t.jinbi}
+    UI.dialog(UI.TAG_REVIVE, "Knocked down!", lines,
+        {{text, function()
+            if renwu_t.jinbi < price then
+                UI.note("Not enough coins", UI.GOLD)
+                return
+            end
+            renwu_t.jinbi = renwu_t.jinbi - price
+            Round.revives = Round.revives + 1
+            Profile.save()
             UI.closeDialog(UI.TAG_REVIVE)
             link():setState(true)
-          end},
+          end, price <= renwu_t.jinbi and "green" or "blue", "Revive"},
          {"Give up", function()
             UI.closeDialog(UI.TAG_REVIVE)
             Dialogs.showResults("Round over")
-          end, UI.GREY}})
+          end, "red"}},
+        {icon = "ui/jineng_11.png"})
 end
 
--- The results of the round just played, on a scene of their own.
+-- One "name  value" row of the results, left-aligned at x.
+local function statRow(parent, x, y, name, value, rgb)
+    local a = UI.label(name, 20, UI.INK)
+    a:setAnchorPoint(engine.Vec2(0, 0.5))
+    a:setPosition(x, y)
+    parent:addChild(a)
+    local b = UI.label(tostring(value), 22, rgb or {60, 30, 10})
+    b:setAnchorPoint(engine.Vec2(1, 0.5))
+    b:setPosition(x + 250, y)
+    parent:addChild(b)
+end
+
+-- The results of the round just played, on a scene of their own: the
+-- round's statistics, the best time, the missions and what they paid.
 function Dialogs.showResults(title)
     Missions.refreshScriptProgress()
-    LinkData_save()
+    Profile.save()
     local d = Actor_LinShi_Data_t
     local scene = engine.Scene:create()
     local win = UI.winSize()
+    local cx, cy = win.width / 2, win.height / 2
     local background = engine.Sprite:create("map/BG_caodi.png")
     if background then
-        background:setPosition(win.width / 2, win.height / 2)
-        background:setOpacity(110)
+        background:setPosition(cx, cy)
         scene:addChild(background)
     end
-    local lines = {
-        string.format("Time %d s     Monsters %d     Coins %d", d.B_Time, d.B_killMonster, d.B_JinBiNum),
-        string.format("ShiSheng %d   NanGuaGuai %d   ShiTouRen %d   ZuoGui %d",
-                      d.B_KillSiShen, d.B_NanGuaGuai, d.B_Kill_ShiTouRen, d.B_ZuoGui),
-        string.format("Best time %d s     Coins saved %d", d.Best_Time, renwu_t.jinbi),
-        Missions.line(1), Missions.line(2), Missions.line(3),
-    }
-    local heading = UI.label(title, 44, UI.GOLD, true)
-    heading:setPosition(win.width / 2, win.height - 70)
+    local paper = UI.sprite("ui/panel_big.png")
+    paper:setPosition(cx, cy)
+    scene:addChild(paper)
+    local heading = UI.label(title, 44, nil, true)
+    heading:setPosition(cx, win.height - 60)
     scene:addChild(heading)
-    for i, line in ipairs(lines) do
-        local label = UI.label(line, 22, i <= 3 and UI.WHITE or UI.GREEN)
-        label:setPosition(win.width / 2, win.height - 130 - 34 * (i - 1))
-        scene:addChild(label)
+
+    local x, y = 60, 360
+    local rows = {
+        {"Time", d.B_Time .. " s"}, {"Monsters", d.B_killMonster}, {"Coins", d.B_JinBiNum},
+        {"ShiSheng", d.B_KillSiShen}, {"NanGuaGuai", d.B_NanGuaGuai}, {"ShiTouRen", d.B_Kill_ShiTouRen},
+        {"ZuoGui", d.B_ZuoGui},
+    }
+    for i, row in ipairs(rows) do statRow(scene, x, y - 30 * (i - 1), row[1], row[2]) end
+    local newBest = d.B_Time > 0 and d.B_Time >= d.Best_Time
+    statRow(scene, x, y - 30 * #rows - 10, "Best time", d.Best_Time .. " s", {200, 60, 30})
+    if newBest then
+        local best = UI.label("New best!", 20, {220, 50, 30})
+        best:setAnchorPoint(engine.Vec2(0, 0.5))
+        best:setPosition(x + 100, y - 30 * #rows - 40)
+        best:runAction(engine.RepeatForever:create(engine.Sequence:create(
+            engine.ScaleTo:create(0.4, 1.1), engine.ScaleTo:create(0.4, 0.9))))
+        scene:addChild(best)
     end
-    local menu = UI.menu({UI.button("Continue", 34, function() Title.show() end)}, win.width / 2, 70)
+
+    local missionsX = 590
+    local mh = UI.label("Missions", 24, UI.INK)
+    mh:setPosition(missionsX, y + 10)
+    scene:addChild(mh)
+    for k = 1, 3 do
+        local s = Missions.slot(k)
+        if s then Missions.card(scene, missionsX, y - 45 - 62 * (k - 1), s, 0.6) end
+    end
+    local paid = 0
+    for _, f in ipairs(Missions.finishedThisRound) do paid = paid + f.reward end
+    local done = UI.label(string.format("Missions done this round: %d  (+%d coins)", #Missions.finishedThisRound, paid),
+        18, UI.INK)
+    done:setPosition(missionsX, y - 215)
+    scene:addChild(done)
+    local coins = UI.label("Coins: " .. renwu_t.jinbi, 22, {200, 120, 20})
+    coins:setPosition(missionsX, y - 245)
+    scene:addChild(coins)
+
+    Dialogs.resultButtons = {
+        again = UI.button("Play again", 28, function() Title.startRound(Title.GAME_MODE_NORMAL) end, "green", 0.9),
+        title = UI.button("Title", 28, function() Dialogs.toTitle() end, "blue", 0.9),
+    }
+    local menu = engine.Menu:createWithItems({Dialogs.resultButtons.again, Dialogs.resultButtons.title})
+    menu:alignItemsHorizontally(40)
+    menu:setPosition(cx, 52)
     scene:addChild(menu)
+    Dialogs.resultsScene = scene
     engine.Director:getInstance():replaceScene(scene)
+end
+
+-- Back to the title; a player who has finished the tutorial and not yet
+-- had the starter pack gets it there.
+function Dialogs.toTitle()
+    if renwu_t.JiaoCheng_Tag >= 1000 and renwu_t.gift_taken ~= 1 then
+        xingshoulibao_UI()
+    else
+        Title.show()
+    end
 end
 
 -- The statistics screen after the tutorial round: the tutorial is done.
 function TongJiScene()
     renwu_t.JiaoCheng_Tag = 1000
+    Profile.save()
     Dialogs.showResults("Tutorial complete")
 end
 
@@ -87,13 +175,16 @@ end
 function xingshoulibao_UI()
     Title.show(function()
         if renwu_t.gift_taken == 1 then return end
-        UI.dialog(UI.TAG_GIFT, "Starter pack", {"1000 coins and 3 stamina refills"},
+        UI.dialog(UI.TAG_GIFT, "Starter pack",
+            {"A gift for a new player:", Dialogs.GIFT_COINS .. " coins", Dialogs.GIFT_REFILLS .. " stamina refills"},
             {{"Take it", function()
                 renwu_t.gift_taken = 1
-                renwu_t.jinbi = renwu_t.jinbi + 1000
-                renwu_t.tilizhi = renwu_t.tilizhi + 3
-                LinkData_save()
+                renwu_t.jinbi = renwu_t.jinbi + Dialogs.GIFT_COINS
+                renwu_t.tilizhi = renwu_t.tilizhi + Dialogs.GIFT_REFILLS
+                Profile.save()
                 UI.closeDialog(UI.TAG_GIFT)
-              end}})
+                Title.refresh()
+              end}},
+            {icon = "ui/gift.png"})
     end)
 end

@@ -1,6 +1,7 @@
 -- The three active missions: the progress the library hands over, what
--- finishing one pays, the choice of the next mission, the progress of the
--- missions the menus judge themselves, and the mission panel.
+-- finishing one pays, the drawing of the next mission, the progress of the
+-- missions the menus judge themselves, the tracker shown during a round
+-- and the missions screen.
 
 Missions = Missions or {}
 
@@ -10,14 +11,41 @@ local function slotKeys(k)
     return "RenWu_" .. k, "RenWuJinDu_" .. k
 end
 
--- A finished mission is paid once and stays finished.
-local function finish(id)
+local function isActive(id)
+    return renwu_t.RenWu_1 == id or renwu_t.RenWu_2 == id or renwu_t.RenWu_3 == id
+end
+
+-- The next mission of the table, in order: the first one neither finished
+-- nor active, or nil when all are done. (In table order, so the missions
+-- grow harder tier by tier and a recorded session replays the same.)
+function Missions.next()
+    for id = 1, #RenWuData_t do
+        if not RenWu_isFinished(id) and not isActive(id) then return id end
+    end
+    return nil
+end
+
+-- Missions finished since the current round began, for its results:
+-- {id = ..., reward = ...}.
+Missions.finishedThisRound = Missions.finishedThisRound or {}
+
+-- Slot k's mission is done: paid once, marked, and the slot draws the next.
+local function finish(k)
+    local idKey, progressKey = slotKeys(k)
+    local id = renwu_t[idKey]
     if RenWu_isFinished(id) then return end
-    local row = RenWuData_t[id]
+    local reward = RenWuData_t[id].jiangli or 0
     renwu_t.RenWuWanCheng = (renwu_t.RenWuWanCheng == "" and "," or renwu_t.RenWuWanCheng) .. id .. ","
-    renwu_t.jinbi = renwu_t.jinbi + (row.jiangli or 0)
+    renwu_t.jinbi = renwu_t.jinbi + reward
+    table.insert(Missions.finishedThisRound, {id = id, reward = reward})
+    local nextId = Missions.next()
+    if nextId then
+        renwu_t[idKey] = nextId
+        renwu_t[progressKey] = 0
+    end
+    Profile.save()
     if UI and UI.note then
-        UI.note("Mission done: " .. RenWu_describe(id) .. "  +" .. (row.jiangli or 0) .. " coins")
+        UI.note("Mission done: " .. RenWu_describe(id) .. "  +" .. reward .. " coins", UI.GOLD)
     end
 end
 
@@ -25,9 +53,13 @@ end
 function Missions.setProgress(k, n)
     local idKey, progressKey = slotKeys(k)
     renwu_t[progressKey] = n
-    local id = renwu_t[idKey]
-    local row = RenWuData_t[id]
-    if row and n >= row.num_1 and not RenWu_isFinished(id) then finish(id) end
+    local row = RenWuData_t[renwu_t[idKey]]
+    if row and n >= row.num_1 and not RenWu_isFinished(renwu_t[idKey]) then
+        finish(k)
+    else
+        Profile.changed()
+    end
+    Missions.refreshTracker()
 end
 
 function renwu_1_jin_du(n) Missions.setProgress(1, n) end
@@ -56,32 +88,21 @@ end
 
 function Missions.refreshScriptProgress()
     for _, k in ipairs(SLOTS) do
-        local idKey = slotKeys(k)
+        local idKey, progressKey = slotKeys(k)
         local row = RenWuData_t[renwu_t[idKey]]
         local value = row and scriptProgress(row)
-        if value then Missions.setProgress(k, value) end
+        if value and value ~= renwu_t[progressKey] then Missions.setProgress(k, value) end
     end
-end
-
-local function isActive(id)
-    return renwu_t.RenWu_1 == id or renwu_t.RenWu_2 == id or renwu_t.RenWu_3 == id
-end
-
--- The first mission neither finished nor active, or nil when all are done.
-local function nextMission()
-    for id = 1, #RenWuData_t do
-        if not RenWu_isFinished(id) and not isActive(id) then return id end
-    end
-    return nil
 end
 
 -- A round begins: finished missions make room for new ones, and missions
 -- that count within one round start again.
 function Missions.newRound()
+    Missions.finishedThisRound = {}
     for _, k in ipairs(SLOTS) do
         local idKey, progressKey = slotKeys(k)
         if RenWu_isFinished(renwu_t[idKey]) then
-            local id = nextMission()
+            local id = Missions.next()
             if id then
                 renwu_t[idKey] = id
                 renwu_t[progressKey] = 0
@@ -95,21 +116,115 @@ function Missions.newRound()
     Missions.refreshScriptProgress()
 end
 
--- "Defeat 30 ShiSheng  12/30" (or "done") for slot k.
-function Missions.line(k)
+-- Slot k: its text, progress (capped at the target), target and whether
+-- it is done; nil for an empty slot.
+function Missions.slot(k)
     local idKey, progressKey = slotKeys(k)
     local id = renwu_t[idKey]
     local row = RenWuData_t[id]
-    if not row then return "" end
-    if RenWu_isFinished(id) then return RenWu_describe(id) .. "  - done" end
-    local progress = math.min(renwu_t[progressKey] or 0, row.num_1)
-    return string.format("%s  %d/%d", RenWu_describe(id), progress, row.num_1)
+    if not row then return nil end
+    local done = RenWu_isFinished(id)
+    local progress = done and row.num_1 or math.min(renwu_t[progressKey] or 0, row.num_1)
+    return {id = id, text = RenWu_describe(id), progress = progress, target = row.num_1, done = done,
+            reward = row.jiangli or 0}
 end
 
--- The mission panel.
+-- "Defeat 30 ShiSheng  12/30" (or "done") for slot k.
+function Missions.line(k)
+    local s = Missions.slot(k)
+    if not s then return "" end
+    if s.done then return s.text .. "  - done" end
+    return string.format("%s  %d/%d", s.text, s.progress, s.target)
+end
+
+function Missions.finishedCount()
+    local n = 0
+    for _ in renwu_t.RenWuWanCheng:gmatch("%d+") do n = n + 1 end
+    return n
+end
+
+-- One mission on a card: its text, a bar, the count and the reward (or a
+-- tick). Centred on (x, y), 700 wide.
+function Missions.card(parent, x, y, s, scale)
+    local node = engine.Node:create()
+    node:setPosition(x, y)
+    node:setScale(scale or 1)
+    node:addChild(UI.sprite("ui/card.png"))
+    local text = UI.label(s.text, 20, UI.INK)
+    text:setAnchorPoint(engine.Vec2(0, 0.5))
+    text:setPosition(-330, 12)
+    local width = text:getContentSize().width * text:getScale()
+    if width > 440 then text:setScale(text:getScale() * 440 / width) end
+    node:addChild(text)
+    local bar = UI.bar(300, s.target > 0 and s.progress / s.target or 0)
+    bar:setPosition(-180, -15)
+    node:addChild(bar)
+    local count = UI.label(string.format("%d/%d", s.progress, s.target), 18, UI.INK)
+    count:setAnchorPoint(engine.Vec2(0, 0.5))
+    count:setPosition(-20, -15)
+    node:addChild(count)
+    if s.done then
+        local tick = UI.sprite("ui/tick.png")
+        tick:setPosition(300, 0)
+        node:addChild(tick)
+    else
+        local coin = UI.sprite("ui_R/yxz_jinbi.png")
+        coin:setPosition(240, 0)
+        coin:setScale(0.7)
+        node:addChild(coin)
+        local reward = UI.label("+" .. s.reward, 22, {200, 120, 20})
+        reward:setAnchorPoint(engine.Vec2(0, 0.5))
+        reward:setPosition(262, 0)
+        node:addChild(reward)
+    end
+    parent:addChild(node)
+    return node
+end
+
+-- The missions screen: the three cards, how many are done, the coins.
 function renwu_UI()
     Missions.refreshScriptProgress()
-    UI.dialog(UI.TAG_MISSIONS, "Missions", {Missions.line(1), Missions.line(2), Missions.line(3),
-                                             "Coins saved: " .. renwu_t.jinbi},
-              {{"Close", function() UI.closeDialog(UI.TAG_MISSIONS) end}})
+    UI.dialog(UI.TAG_MISSIONS, "Missions", {}, {{"Close", function() UI.closeDialog(UI.TAG_MISSIONS) end, "blue"}}, {
+        big = true,
+        buttonsY = 65,
+        build = function(layer, box)
+            for k = 1, 3 do
+                local s = Missions.slot(k)
+                if s then Missions.card(layer, box.x, box.top - 130 - 78 * (k - 1), s) end
+            end
+            local info = UI.label(string.format("Missions done: %d of %d      Coins: %d",
+                Missions.finishedCount(), #RenWuData_t, renwu_t.jinbi), 20, UI.INK)
+            info:setPosition(box.x, box.bottom + 128)
+            layer:addChild(info)
+        end,
+    })
+end
+
+-- The small tracker in a round's lower right corner: the three missions, updated as
+-- the library reports progress.
+function Missions.showTracker(scene)
+    local win = UI.winSize()
+    local node = engine.Node:create()
+    node:setPosition(win.width - 50, 64)
+    scene:addChild(node, UI.Z_TRACKER, UI.TAG_TRACKER)
+    Missions.refreshTracker()
+    return node
+end
+
+function Missions.refreshTracker()
+    local scene = UI and UI.runningScene and UI.runningScene()
+    local node = scene and scene:getChildByTag(UI.TAG_TRACKER)
+    if not node then return end
+    node:removeAllChildrenWithCleanup(true)
+    for k = 1, 3 do
+        local s = Missions.slot(k)
+        if s then
+            local line = UI.label(s.done and (s.text .. " - done")
+                or string.format("%s  %d/%d", s.text, s.progress, s.target), 14, s.done and UI.GOLD or UI.WHITE)
+            line:setAnchorPoint(engine.Vec2(1, 0.5))
+            line:setOpacity(220)
+            line:setPosition(0, 44 - 22 * k)
+            node:addChild(line)
+        end
+    end
 end

@@ -1,91 +1,107 @@
 -- What the scripts show and keep during a round: the mission banner and
--- the start signal when a round is built, the stamina refills and their
--- dialog, and the announcements of the special moves.
+-- the start animation when a round is built, the missions tracker, the
+-- stamina refills and their dialog, and the announcements of the special
+-- moves.
 
 Round = Round or {}
+
+Round.REFILL_PRICE = 300
+Round.REFILLS_PER_BUY = 3
+-- Revives this round (the first is free, see fuhuo_UI).
+Round.revives = Round.revives or 0
 
 local function today()
     return os.date("%Y-%m-%d")
 end
 
 -- The library builds a normal round: a fresh page of results, the next
--- missions, and a banner naming the three.
+-- missions, the tracker, and a banner naming the three.
 function renWuTask()
     ActorLinShi_newRound()
+    Round.revives = 0
     renwu_t.rounds = renwu_t.rounds + 1
     if renwu_t.last_day ~= today() then
         renwu_t.last_day = today()
         renwu_t.days_played = renwu_t.days_played + 1
     end
     Missions.newRound()
-    LinkData_save()
+    Profile.save()
 
     local scene = UI.runningScene()
     if not scene then return end
+    Missions.showTracker(scene)
     local win = UI.winSize()
     local panel = engine.Node:create()
-    for k = 1, 3 do
-        local line = UI.label(Missions.line(k), 20, UI.WHITE, true)
-        line:setPosition(win.width / 2, win.height - 70 - 28 * k)
-        panel:addChild(line)
-    end
-    local heading = UI.label("Missions", 26, UI.GOLD, true)
-    heading:setPosition(win.width / 2, win.height - 70)
+    panel:setPosition(win.width / 2, win.height / 2 + 30)
+    local paper = UI.sprite("ui/panel.png")
+    paper:setScaleY(0.78)
+    panel:addChild(paper)
+    local heading = UI.label("Today's missions", 36, nil, true)
+    heading:setPosition(0, 95)
     panel:addChild(heading)
+    for k = 1, 3 do
+        local s = Missions.slot(k)
+        if s then Missions.card(panel, 0, 102 - 62 * k, s, 0.82) end
+    end
+    panel:setScale(0.3)
     panel:runAction(engine.Sequence:create(
-        engine.DelayTime:create(3.5),
-        engine.MoveBy:create(0.4, engine.Vec2(0, 220)),
+        engine.ScaleTo:create(0.25, 1.05),
+        engine.ScaleTo:create(0.1, 1.0),
+        engine.DelayTime:create(2.8),
+        engine.MoveBy:create(0.4, engine.Vec2(0, 420)),
         engine.CallFunc:create(function(node) node:removeFromParent() end)))
     scene:addChild(panel, UI.Z_BANNER)
 end
 
--- The start signal: the spawners start 4.5 s after the round is built.
+-- The start animation: the spawners start 4.5 s after the round is built,
+-- so 3, 2, 1 count down to a "GO!" at that moment.
 function go_UI()
     local scene = UI.runningScene()
     if not scene then return end
     local win = UI.winSize()
-    local ready = UI.label("READY", 56, UI.WHITE, true)
-    ready:setPosition(win.width / 2, win.height / 2)
-    ready:setOpacity(0)
-    ready:runAction(engine.Sequence:create(
-        engine.DelayTime:create(1.5),
-        engine.FadeIn:create(0.3),
-        engine.Blink:create(1.8, 3),
-        engine.CallFunc:create(function(node)
-            node:setVisible(true)
-            node:setString("GO!")
-            node:setColor(UI.color(UI.GOLD))
-            node:setScale(0.5)
-        end),
-        engine.ScaleTo:create(0.3, 1.4),
-        engine.DelayTime:create(0.4),
-        engine.FadeOut:create(0.3),
-        engine.CallFunc:create(function(node) node:removeFromParent() end)))
-    scene:addChild(ready, UI.Z_BANNER)
+    local steps = {"3", "2", "1", "GO!"}
+    for i, text in ipairs(steps) do
+        local label = UI.label(text, i == #steps and 96 or 80, nil, true)
+        label:setPosition(win.width / 2, win.height / 2)
+        label:setVisible(false)
+        label:runAction(engine.Sequence:create(
+            engine.DelayTime:create(0.5 + i),
+            engine.CallFunc:create(function(node) node:setVisible(true) node:setScale(2.2) end),
+            engine.ScaleTo:create(0.2, 1.0),
+            engine.DelayTime:create(i == #steps and 0.5 or 0.6),
+            engine.FadeOut:create(0.2),
+            engine.CallFunc:create(function(node) node:removeFromParent() end)))
+        scene:addChild(label, UI.Z_BANNER)
+    end
 end
 
 -- The library used up a refill: the count it hands over is the new stock.
 function set_ti_li_zhi(n)
     renwu_t.tilizhi = n
+    Profile.changed()
 end
 
-Round.REFILL_PRICE = 300
-Round.REFILLS_PER_BUY = 3
+-- Buys refills with coins; false when the coins do not reach.
+function Round.buyRefills()
+    if renwu_t.jinbi < Round.REFILL_PRICE then return false end
+    renwu_t.jinbi = renwu_t.jinbi - Round.REFILL_PRICE
+    renwu_t.tilizhi = renwu_t.tilizhi + Round.REFILLS_PER_BUY
+    Profile.save()
+    return true
+end
 
 -- Stamina is gone and no refill is left. The library asks every frame
--- until something with tag 5005 is on the scene; declining leaves an empty
+-- until something with tag 5005 is on the scene; buying puts refills in
+-- stock, which the library spends at once; declining leaves an empty
 -- stand-in there for a moment, by when the bar has grown back a little.
 function tilibuzu_UI()
-    local price = Round.REFILL_PRICE
     UI.dialog(UI.TAG_STAMINA, "Out of stamina",
-        {"Buy " .. Round.REFILLS_PER_BUY .. " refills for " .. price .. " coins?",
-         "Coins saved: " .. renwu_t.jinbi},
+        {"Buy " .. Round.REFILLS_PER_BUY .. " stamina refills", "for " .. Round.REFILL_PRICE .. " coins?",
+         "Your coins: " .. renwu_t.jinbi},
         {{"Buy", function()
-            if renwu_t.jinbi >= price then
-                renwu_t.jinbi = renwu_t.jinbi - price
-                renwu_t.tilizhi = renwu_t.tilizhi + Round.REFILLS_PER_BUY
-                LinkData_save()
+            if Round.buyRefills() then
                 UI.closeDialog(UI.TAG_STAMINA)
+                UI.note("+" .. Round.REFILLS_PER_BUY .. " stamina refills")
             else
                 UI.note("Not enough coins", UI.GOLD)
             end
@@ -99,14 +115,29 @@ function tilibuzu_UI()
                 engine.DelayTime:create(1.0),
                 engine.CallFunc:create(function(node) node:removeFromParent() end)))
             scene:addChild(standIn, 0, UI.TAG_STAMINA)
-          end, UI.GREY}})
+          end, "blue"}},
+        {icon = "ui/jineng_1.png"})
 end
 
--- Special moves: the name of the move over the field while it starts.
-function fadazhao_dugujiujian_UI() UI.banner("DuGuJiuJian!", 56, UI.GOLD, 1.0) end
-function fadazhao_paishandaohai_UI() UI.banner("PaiShanDaoHai!", 56, {120, 200, 255}, 1.0) end
-function fadazhao_rulaishengzhang_UI() UI.banner("RuLaiShenZhang!", 56, {255, 170, 60}, 1.0) end
-function fadazhao_UI() UI.banner("Special move!", 56, UI.GOLD, 1.0) end
+-- Special moves: the move's name on the ribbon, with a white flash.
+local function announce(name, rgb)
+    local scene = UI.runningScene()
+    if not scene then return end
+    local win = UI.winSize()
+    local flash = UI.panel(win.width, win.height, {255, 255, 255}, 160)
+    flash:setPosition(win.width / 2, win.height / 2)
+    flash:runAction(engine.Sequence:create(
+        engine.FadeOut:create(0.35),
+        engine.CallFunc:create(function(node) node:removeFromParent() end)))
+    scene:addChild(flash, UI.Z_BANNER)
+    local banner = UI.banner(name, 56, rgb, 1.0)
+    if banner then banner:runAction(engine.MoveBy:create(1.6, engine.Vec2(0, 20))) end
+end
+
+function fadazhao_dugujiujian_UI() announce("DuGuJiuJian!", {220, 240, 255}) end
+function fadazhao_paishandaohai_UI() announce("PaiShanDaoHai!", {160, 220, 255}) end
+function fadazhao_rulaishengzhang_UI() announce("RuLaiShenZhang!", {255, 230, 140}) end
+function fadazhao_UI() announce("Special move!") end
 
 -- The skill id of the special move being shown.
 function set_fang_da_zhao_jineng_id(n)

@@ -1,5 +1,5 @@
--- The title screen: the game's name, Start, Difficult, Tutorial and the
--- sound switch, with the three missions and the coins saved.
+-- The title screen: the game's logo, Start, Difficult, Tutorial, Missions,
+-- Skills and the sound switch, with the coins saved and the three missions.
 
 Title = Title or {}
 
@@ -22,11 +22,54 @@ function Title.restoreSound()
     link():setSound(engine.SettingsStore:getInstance():getBoolForKey(Title.SOUND_KEY, true))
 end
 
-local function startRound(mode)
-    LinkData_save()
+-- Until the tutorial is done ("JiaoCheng_Tag" below 1000) Start plays it;
+-- after that a normal round.
+function Title.startMode()
+    return renwu_t.JiaoCheng_Tag < 1000 and Title.GAME_MODE_TUTORIAL or Title.GAME_MODE_NORMAL
+end
+
+-- Starts a round in the given mode (the library reads it once, when the
+-- round's scene is made).
+function Title.startRound(mode)
+    Title.lastMode = mode
+    Profile.save()
     link():setGameMode(mode)
     link():boFangYinYue(1)
     link():myAddScene()
+end
+
+-- Coins and missions at the screen's foot; Title.refresh() redraws them
+-- after a purchase or a gift.
+local function buildStatus(scene)
+    scene:removeChildByTag(30, true)
+    local win = UI.winSize()
+    local node = engine.Node:create()
+    scene:addChild(node, 1, 30)
+    local coin = UI.sprite("ui_R/yxz_jinbi.png")
+    coin:setPosition(win.width - 110, win.height - 30)
+    node:addChild(coin)
+    local coins = UI.label(tostring(renwu_t.jinbi), 26, UI.GOLD)
+    coins:setAnchorPoint(engine.Vec2(0, 0.5))
+    coins:setPosition(win.width - 88, win.height - 30)
+    node:addChild(coins)
+    Missions.refreshScriptProgress()
+    local shade = UI.panel(win.width, 66, {0, 0, 0}, 120)
+    shade:setPosition(win.width / 2, 33)
+    node:addChild(shade)
+    for k = 1, 3 do
+        local line = UI.label(Missions.line(k), 15, UI.WHITE)
+        line:setAnchorPoint(engine.Vec2(0, 0.5))
+        line:setPosition(16, 66 - 18 * k - 2)
+        node:addChild(line)
+    end
+    local best = UI.label("Best time " .. Actor_LinShi_Data_t.Best_Time .. " s", 16, UI.GOLD)
+    best:setAnchorPoint(engine.Vec2(1, 0.5))
+    best:setPosition(win.width - 16, 20)
+    node:addChild(best)
+end
+
+function Title.refresh()
+    if Title.scene and Title.scene:isRunning() and renwu_t then buildStatus(Title.scene) end
 end
 
 -- Fills the screen once the scene runs: by then the data scripts have run.
@@ -39,50 +82,44 @@ local function build(scene, onShown)
     else
         engine.Director:getInstance():setClearColor(0.16, 0.32, 0.18, 1)
     end
-
-    local name = UI.label("OLD WOMAN", 72, UI.GOLD, true)
-    name:setPosition(win.width / 2, win.height - 90)
-    scene:addChild(name)
-    local tagline = UI.label("tilt to steer - hold the screen to dash", 20, UI.WHITE)
-    tagline:setPosition(win.width / 2, win.height - 145)
-    scene:addChild(tagline)
+    local logo = UI.sprite("ui/logo.png")
+    logo:setPosition(win.width / 2, win.height - 88)
+    logo:runAction(engine.RepeatForever:create(engine.Sequence:create(
+        engine.MoveBy:create(1.2, engine.Vec2(0, 6)), engine.MoveBy:create(1.2, engine.Vec2(0, -6)))))
+    scene:addChild(logo)
 
     local sound
-    sound = UI.button(soundText(), 26, function()
+    sound = UI.button(soundText(), 24, function()
         local on = not link():getSound()
         link():setSound(on)
         local store = engine.SettingsStore:getInstance()
         store:setBoolForKey(Title.SOUND_KEY, on)
         store:flush()
         if on then link():boFangYinYue(2) end
-        tolua.cast(sound:getLabel(), "engine::LabelTTF"):setString(soundText())
-    end)
+        UI.setText(UI.buttonLabel(sound), soundText())
+    end, "blue", 0.8)
     -- By name, so a script (or a test driving the game) can press one.
     Title.items = {
-        start = UI.button("Start", 40, function() startRound(Title.GAME_MODE_NORMAL) end),
-        difficult = UI.button("Difficult", 34, function() startRound(Title.GAME_MODE_DIFFICULT) end),
-        tutorial = UI.button("Tutorial", 34, function() startRound(Title.GAME_MODE_TUTORIAL) end),
+        start = UI.button("Start", 34, function() Title.startRound(Title.startMode()) end, "green", 1.1),
+        difficult = UI.button("Difficult", 28, function() Title.startRound(Title.GAME_MODE_DIFFICULT) end, "red", 0.85),
+        tutorial = UI.button("Tutorial", 28, function() Title.startRound(Title.GAME_MODE_TUTORIAL) end, "green", 0.85),
+        missions = UI.button("Missions", 24, function() renwu_UI() end, "blue", 0.8),
+        skills = UI.button("Skills", 24, function() Skills.show() end, "blue", 0.8),
         sound = sound,
     }
-    local items = {Title.items.start, Title.items.difficult, Title.items.tutorial, Title.items.sound}
-    scene:addChild(UI.menu(items, win.width / 2, win.height / 2 - 40, 12))
-
-    if renwu_t then
-        Missions.refreshScriptProgress()
-        local shade = UI.panel(win.width, 84, {0, 0, 0}, 110)
-        shade:setPosition(win.width / 2, 42)
-        scene:addChild(shade)
-        for k = 1, 3 do
-            local line = UI.label(Missions.line(k), 16, UI.WHITE)
-            line:setAnchorPoint(engine.Vec2(0, 0.5))
-            line:setPosition(16, 84 - 22 * k)
-            scene:addChild(line)
-        end
-        local coins = UI.label("Coins " .. renwu_t.jinbi, 18, UI.GOLD, true)
-        coins:setAnchorPoint(engine.Vec2(1, 0.5))
-        coins:setPosition(win.width - 16, 20)
-        scene:addChild(coins)
+    -- Rows: Start; Difficult and Tutorial; Missions, Sound and Skills.
+    local rows = {
+        {y = 275, items = {Title.items.start}},
+        {y = 200, items = {Title.items.difficult, Title.items.tutorial}, padding = 40},
+        {y = 125, items = {Title.items.missions, Title.items.sound, Title.items.skills}, padding = 24},
+    }
+    for _, row in ipairs(rows) do
+        local menu = engine.Menu:createWithItems(row.items)
+        menu:alignItemsHorizontally(row.padding or 0)
+        menu:setPosition(win.width / 2, row.y)
+        scene:addChild(menu)
     end
+    if renwu_t then buildStatus(scene) end
     if onShown then onShown() end
 end
 

@@ -293,3 +293,7 @@ end
 function RenWu_isFinished(id)
     return string.find(renwu_t.RenWuWanCheng or "", "," .. id .. ",", 1, true) ~= nil
 end
+
+-- The last data script: the profile they loaded is checked (ui/profile.lua;
+-- absent where the data scripts run alone).
+if Profile_begin then Profile_begin() end

@@ -13,7 +13,7 @@ public:
     static constexpr const char* kDebuggerWaitText = "WAITING FOR CONNECT TO DEBUGGER...";
     static constexpr const char* kDataScriptDir = "scripts/game/data";
 
-    // Takes a copy of ProjectConfig::shared().
+    // Takes a copy of ProjectConfig::getInstance()->
     AppDelegate();
     // Shuts the audio engine down.
     ~AppDelegate() override;

@@ -37,7 +37,7 @@ void NativeEntry::nativeInit(int width, int height)
         return;
     }
     engine::log("native", "first start, frame %dx%d", width, height);
-    engine::GLView::shared()->setFrameSize(static_cast<float>(width), static_cast<float>(height));
+    engine::GLView::getInstance()->setFrameSize(static_cast<float>(width), static_cast<float>(height));
     if (!s_Delegate) {
         s_Delegate = new AppDelegate();
         // Registered after the audio engine exists, so it runs before the
@@ -58,7 +58,7 @@ void NativeEntry::restoreGLContext()
     engine::SpriteBatcher::invalidate();
     engine::ShaderCache::getInstance()->reloadDefaultShaders();
     engine::TextureCache::getInstance()->reloadAllTextures();
-    engine::NotificationCenter::instance().postNotification("event_come_to_foreground");
+    engine::NotificationCenter::getInstance()->postNotification("event_come_to_foreground");
     engine::Director::getInstance()->setGLDefaultValues();
 }
 

@@ -46,7 +46,7 @@ StartupCall* StartupCall::create(AppDelegate* delegate)
 
 std::string StartupCall::mainScriptPath(const std::string& configuredPath)
 {
-    std::string path = engine::FileUtils::instance().fullPathForFilename(configuredPath);
+    std::string path = engine::FileUtils::getInstance()->fullPathForFilename(configuredPath);
     for (char& c : path)
         if (c == '\\') c = '/';
     return path;
@@ -80,8 +80,8 @@ void StartupCall::startup()
         stack->connectDebugger(config.getDebuggerType(), nullptr, 0, nullptr, dir.c_str());
 
     if (config.isLoadPrecompiledFramework()) {
-        std::string archive = engine::FileUtils::instance().fullPathForFilename(config.getPrecompiledFrameworkPath());
-        if (engine::FileUtils::instance().isFileExist(archive))
+        std::string archive = engine::FileUtils::getInstance()->fullPathForFilename(config.getPrecompiledFrameworkPath());
+        if (engine::FileUtils::getInstance()->isFileExist(archive))
             stack->loadChunksFromZip(archive.c_str());
         else
             engine::log("startup", "no precompiled framework archive at %s", archive.c_str());

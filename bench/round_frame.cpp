@@ -19,12 +19,12 @@ extern "C" {
 #include "app/LinkBinding.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/base/ScriptEngine.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/script/LuaEngine.h"
-#include "engine/script/ScriptEngine.h"
 #include "scene/GameLayer.h"
 #include "scene/MyGame.h"
 #include "world/GameObj.h"
@@ -74,9 +74,9 @@ MyGame* startRound()
     view->setFrameSize(854, 480);
     view->setDesignResolutionSize(854, 480, engine::ResolutionPolicy::ExactFit);
     engine::Director::getInstance()->setOpenGLView(view);
-    engine::AudioEngine::instance().setForceSilent(true);
-    engine::FileUtils::instance().addSearchPath(packageDir());
-    engine::ScriptEngineManager::instance().setScriptEngine(engine::LuaEngine::getInstance());
+    engine::AudioEngine::getInstance()->setForceSilent(true);
+    engine::FileUtils::getInstance()->addSearchPath(packageDir());
+    engine::ScriptEngineManager::getInstance()->setScriptEngine(engine::LuaEngine::getInstance());
     lua_State* L = engine::LuaEngine::getInstance()->getLuaState();
     luaopen_Link(L);
     std::ifstream in(sourceDir() + "/tests/fixtures/app/round/round_data.lua");
@@ -116,7 +116,7 @@ void BM_RoundFrame(benchmark::State& state)
     if (watched->getPosition() == start) state.SkipWithError("the objects did not move");
     state.SetItemsProcessed(state.iterations() * state.range(0));
     engine::Director::purge();
-    engine::AutoreleasePool::instance().drain();
+    engine::AutoreleasePool::getInstance()->drain();
 }
 BENCHMARK(BM_RoundFrame)->Arg(300)->Unit(benchmark::kMicrosecond);
 

@@ -39,7 +39,7 @@ GameObj* object(engine::Node* node) { return dynamic_cast<GameObj*>(node); }
 
 const engine::AudioRequest* request(int index)
 {
-    const auto& log = engine::AudioEngine::instance().requests();
+    const auto& log = engine::AudioEngine::getInstance()->requests();
     if (index < 0 || static_cast<size_t>(index) >= log.size()) return nullptr;
     return &log[static_cast<size_t>(index)];
 }
@@ -142,7 +142,7 @@ float RoundProbe::percentage(engine::Node* node)
     return bar ? bar->getPercentage() : -1.f;
 }
 
-int RoundProbe::audioRequestCount() { return static_cast<int>(engine::AudioEngine::instance().requests().size()); }
+int RoundProbe::audioRequestCount() { return static_cast<int>(engine::AudioEngine::getInstance()->requests().size()); }
 
 std::string RoundProbe::audioRequestOp(int index)
 {

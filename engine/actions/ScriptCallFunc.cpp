@@ -1,7 +1,7 @@
 #include "engine/actions/ScriptCallFunc.h"
 
 #include "engine/base/Log.h"
-#include "engine/script/ScriptEngine.h"
+#include "engine/base/ScriptEngine.h"
 
 namespace engine {
 
@@ -16,13 +16,13 @@ ScriptCallFunc* ScriptCallFunc::create(int handler)
 ScriptCallFunc::~ScriptCallFunc()
 {
     if (!m_handler) return;
-    if (ScriptEngine* se = ScriptEngineManager::instance().getScriptEngine()) se->removeScriptHandler(m_handler);
+    if (ScriptEngine* se = ScriptEngineManager::getInstance()->getScriptEngine()) se->removeScriptHandler(m_handler);
 }
 
 void ScriptCallFunc::update(float)
 {
     if (!m_handler) return;
-    ScriptEngine* se = ScriptEngineManager::instance().getScriptEngine();
+    ScriptEngine* se = ScriptEngineManager::getInstance()->getScriptEngine();
     if (!se) {
         log("actions", "script call-back %d: no script engine", m_handler);
         return;

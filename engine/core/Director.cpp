@@ -36,7 +36,7 @@ void Director::purge()
 {
     delete g_director;
     g_director = nullptr;
-    AutoreleasePool::instance().drain();
+    AutoreleasePool::getInstance()->drain();
 }
 
 Director::Director()
@@ -187,7 +187,7 @@ void Director::setClearColor(float r, float g, float b, float a)
 void Director::mainLoop(float dt)
 {
     if (!m_animating) {
-        AutoreleasePool::instance().drain();
+        AutoreleasePool::getInstance()->drain();
         return;
     }
     if (m_nextDeltaTimeZero) {
@@ -211,7 +211,7 @@ void Director::mainLoop(float dt)
     m_lastFrameTiming.drawMs = ms(logicDone, Clock::now());
     m_lastFrameTiming.drawCalls = GLStateCache::drawCalls() - callsBefore;
     ++m_totalFrames;
-    AutoreleasePool::instance().drain();
+    AutoreleasePool::getInstance()->drain();
 }
 
 void Director::drawScene()

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-GLView* GLView::shared()
+GLView* GLView::getInstance()
 {
     static GLView* view = [] {
         auto* v = new GLView();  // kept for the process

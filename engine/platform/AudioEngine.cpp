@@ -14,10 +14,10 @@ namespace {
 unsigned int g_nextEffectId = 1;
 }
 
-AudioEngine& AudioEngine::instance()
+AudioEngine* AudioEngine::getInstance()
 {
     static AudioEngine engine;
-    return engine;
+    return &engine;
 }
 
 AudioEngine::AudioEngine()
@@ -66,7 +66,7 @@ void AudioEngine::record(const std::string& op, const std::string& path, bool lo
 
 void AudioEngine::playBackgroundMusic(const std::string& path, bool loop)
 {
-    std::string full = FileUtils::instance().fullPathForFilename(path);
+    std::string full = FileUtils::getInstance()->fullPathForFilename(path);
     record("playMusic", full, loop);
     backend().playMusic(full, loop);
 }
@@ -105,7 +105,7 @@ void AudioEngine::setBackgroundMusicVolume(float volume)
 
 unsigned int AudioEngine::playEffect(const std::string& path, bool loop)
 {
-    std::string full = FileUtils::instance().fullPathForFilename(path);
+    std::string full = FileUtils::getInstance()->fullPathForFilename(path);
     unsigned int id = g_nextEffectId++;
     record("playEffect", full, loop, id);
     return backend().playEffect(id, full, loop) ? id : 0;
@@ -149,14 +149,14 @@ void AudioEngine::stopAllEffects()
 
 void AudioEngine::preloadEffect(const std::string& path)
 {
-    std::string full = FileUtils::instance().fullPathForFilename(path);
+    std::string full = FileUtils::getInstance()->fullPathForFilename(path);
     record("preloadEffect", full);
     backend().preloadEffect(full);
 }
 
 void AudioEngine::unloadEffect(const std::string& path)
 {
-    std::string full = FileUtils::instance().fullPathForFilename(path);
+    std::string full = FileUtils::getInstance()->fullPathForFilename(path);
     record("unloadEffect", full);
     backend().unloadEffect(full);
 }

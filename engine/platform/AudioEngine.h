@@ -24,7 +24,7 @@ struct AudioRequest {
 
 class AudioEngine {
 public:
-    static AudioEngine& instance();
+    static AudioEngine* getInstance();
     ~AudioEngine();
 
     // Opens the device on first use; forceSilent keeps it closed (tests,

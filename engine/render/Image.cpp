@@ -178,7 +178,7 @@ bool Image::initWithImageData(const unsigned char* data, size_t length)
 
 bool Image::initWithImageFile(const std::string& path)
 {
-    std::vector<unsigned char> bytes = FileUtils::instance().getFileData(path, "rb");
+    std::vector<unsigned char> bytes = FileUtils::getInstance()->getFileData(path, "rb");
     if (bytes.empty()) {
         clear();
         return false;

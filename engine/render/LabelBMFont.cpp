@@ -179,7 +179,7 @@ void LabelBMFont::updateLayout()
     bool missing = false;
     for (char32_t cp : codepoints)
         if (cp != U'\n' && cp != U'\r' && !m_config->glyph(cp)) missing = true;
-    if (missing && reportedFonts().insert(FileUtils::instance().fullPathForFilename(m_fntFile)).second)
+    if (missing && reportedFonts().insert(FileUtils::getInstance()->fullPathForFilename(m_fntFile)).second)
         log("bmfont", "\"%s\" lacks characters of \"%s\"; they are skipped", m_fntFile.c_str(), m_text.c_str());
 
     const std::vector<std::u32string> lines = codepoints.empty() ? std::vector<std::u32string>() : breakLines(codepoints);

@@ -97,7 +97,7 @@ void LabelTTF::updateTexture()
     // The pixels are drawn even headless: the texture keeps them and
     // uploads once a context exists.
     Texture2D* texture = nullptr;
-    if (FontRasterizer::instance().layout(m_text, m_fontName, m_fontSize, m_dimensions, m_hAlignment, m_vAlignment,
+    if (FontRasterizer::getInstance()->layout(m_text, m_fontName, m_fontSize, m_dimensions, m_hAlignment, m_vAlignment,
                                           true, bitmap) &&
         bitmap.width > 0 && bitmap.height > 0) {
         static unsigned long serial = 0;

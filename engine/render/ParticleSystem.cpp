@@ -112,7 +112,7 @@ void ParticleSystem::setTotalParticles(unsigned int count)
 
 bool ParticleSystem::initWithFile(const std::string& plistFile)
 {
-    std::string fullPath = FileUtils::instance().fullPathForFilename(plistFile);
+    std::string fullPath = FileUtils::getInstance()->fullPathForFilename(plistFile);
     Dictionary* dict = PropertyList::dictionaryFromFile(fullPath);
     if (!dict || dict->count() == 0) {
         log("particle", "cannot read particle list \"%s\"", plistFile.c_str());
@@ -195,7 +195,7 @@ void ParticleSystem::loadTexture(Dictionary* dict, const std::string& directory)
     std::string name = dict->valueForKey("textureFileName");
     std::string path;
     if (!name.empty())
-        path = (directory.empty() || FileUtils::instance().isAbsolutePath(name)) ? name : directory + "/" + name;
+        path = (directory.empty() || FileUtils::getInstance()->isAbsolutePath(name)) ? name : directory + "/" + name;
 
     TextureCache* cache = TextureCache::getInstance();
     if (!path.empty()) {
@@ -203,7 +203,7 @@ void ParticleSystem::loadTexture(Dictionary* dict, const std::string& directory)
             setTexture(cached);
             return;
         }
-        if (FileUtils::instance().isFileExist(path)) {
+        if (FileUtils::getInstance()->isFileExist(path)) {
             if (Texture2D* tex = cache->addImage(path)) {
                 setTexture(tex);
                 return;

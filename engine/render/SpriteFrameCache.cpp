@@ -92,7 +92,7 @@ SpriteFrameCache::~SpriteFrameCache() { removeSpriteFrames(); }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist)
 {
-    std::string fullPath = FileUtils::instance().fullPathForFilename(plist);
+    std::string fullPath = FileUtils::getInstance()->fullPathForFilename(plist);
     if (m_loadedFiles.count(fullPath)) return true;
     Dictionary* list = PropertyList::dictionaryFromFile(fullPath);
     if (!list) {
@@ -106,7 +106,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist)
     }
     if (!textureFile.empty()) {
         std::string dir = FileUtils::directoryOf(fullPath);
-        if (!dir.empty() && !FileUtils::instance().isAbsolutePath(textureFile)) textureFile = dir + "/" + textureFile;
+        if (!dir.empty() && !FileUtils::getInstance()->isAbsolutePath(textureFile)) textureFile = dir + "/" + textureFile;
     } else {
         textureFile = replaceExtension(fullPath, ".png");
     }
@@ -122,7 +122,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist)
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture2D* texture)
 {
-    std::string fullPath = FileUtils::instance().fullPathForFilename(plist);
+    std::string fullPath = FileUtils::getInstance()->fullPathForFilename(plist);
     if (m_loadedFiles.count(fullPath)) return true;
     if (!texture) {
         log(kTag, "frame list \"%s\" given no texture", plist.c_str());
@@ -248,7 +248,7 @@ void SpriteFrameCache::removeSpriteFrameByName(const std::string& name)
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist)
 {
-    std::string fullPath = FileUtils::instance().fullPathForFilename(plist);
+    std::string fullPath = FileUtils::getInstance()->fullPathForFilename(plist);
     Dictionary* list = PropertyList::dictionaryFromFile(fullPath);
     if (!list) return;
     if (auto* frames = dynamic_cast<Dictionary*>(list->objectForKey("frames")))

@@ -32,7 +32,7 @@ void TextureCache::decodeAhead(const std::vector<std::string>& paths)
     std::vector<std::string> fullPaths;
     for (const std::string& path : paths) {
         if (path.empty()) continue;
-        std::string fullPath = FileUtils::instance().fullPathForFilename(path);
+        std::string fullPath = FileUtils::getInstance()->fullPathForFilename(path);
         if (!m_textures.count(fullPath)) fullPaths.push_back(fullPath);
     }
     if (fullPaths.empty()) return;
@@ -46,7 +46,7 @@ Texture2D* TextureCache::addImage(const std::string& path)
         log(kTag, "empty picture path");
         return nullptr;
     }
-    std::string fullPath = FileUtils::instance().fullPathForFilename(path);
+    std::string fullPath = FileUtils::getInstance()->fullPathForFilename(path);
     auto it = m_textures.find(fullPath);
     if (it != m_textures.end()) return it->second;
 
@@ -89,7 +89,7 @@ Texture2D* TextureCache::textureForKey(const std::string& key) const
     auto it = m_textures.find(key);
     if (it != m_textures.end()) return it->second;
     if (key.empty()) return nullptr;
-    it = m_textures.find(FileUtils::instance().fullPathForFilename(key));
+    it = m_textures.find(FileUtils::getInstance()->fullPathForFilename(key));
     return it != m_textures.end() ? it->second : nullptr;
 }
 
@@ -116,7 +116,7 @@ void TextureCache::removeTexture(Texture2D* texture)
 void TextureCache::removeTextureForKey(const std::string& key)
 {
     auto it = m_textures.find(key);
-    if (it == m_textures.end() && !key.empty()) it = m_textures.find(FileUtils::instance().fullPathForFilename(key));
+    if (it == m_textures.end() && !key.empty()) it = m_textures.find(FileUtils::getInstance()->fullPathForFilename(key));
     if (it == m_textures.end()) return;
     it->second->release();
     m_textures.erase(it);

@@ -82,7 +82,7 @@ SearchResult findModule(lua_State* L, LuaStack* stack, const char* name, const c
     std::string fileName(name);
     for (char& c : fileName)
         if (c == '.') c = '/';
-    const FileUtils& files = FileUtils::instance();
+    const FileUtils& files = *FileUtils::getInstance();
     std::string templates(path);
     size_t start = 0;
     while (start <= templates.size()) {
@@ -286,7 +286,7 @@ int LuaStack::executeScriptFile(const char* path)
         log(kTag, "[LUA ERROR] executeScriptFile: no file name");
         return 0;
     }
-    const FileUtils& files = FileUtils::instance();
+    const FileUtils& files = *FileUtils::getInstance();
     std::vector<unsigned char> data;
     if (!files.isFileExist(path) || !files.readFile(path, data)) {
         log(kTag, "[LUA ERROR] cannot open script file \"%s\"", files.fullPathForFilename(path).c_str());
@@ -462,7 +462,7 @@ int LuaStack::loadBuffer(const char* data, size_t length, const char* chunkName)
 
 int LuaStack::loadChunksFromZip(const char* zipPath)
 {
-    const FileUtils& files = FileUtils::instance();
+    const FileUtils& files = *FileUtils::getInstance();
     std::vector<unsigned char> archive;
     if (!zipPath || !files.isFileExist(zipPath) || !files.readFile(zipPath, archive)) {
         log(kTag, "script archive \"%s\" not found; nothing preloaded", zipPath ? zipPath : "");

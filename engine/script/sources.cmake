@@ -4,7 +4,6 @@ set(SOURCES
   LuaEngine.cpp
   LuaManualBindings.cpp
   LuaStack.cpp
-  ScriptEngine.cpp
   ScriptTimer.cpp
   Xxtea.cpp
 )

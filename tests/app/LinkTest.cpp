@@ -141,7 +141,7 @@ TEST_F(LinkTest, ReviveClearsTheDeadFlagAndCreditsReviveMissionsInSlotOrder)
 
 TEST_F(LinkTest, SoundSwitchAndMenuSounds)
 {
-    engine::AudioEngine& audio = engine::AudioEngine::instance();
+    engine::AudioEngine& audio = *engine::AudioEngine::getInstance();
     exec("link:setSound(false)");
     EXPECT_FALSE(AudioManager::getInstance()->getIsAudioOpen());
     EXPECT_EQ(text("link:getSound()"), "false");

@@ -133,7 +133,7 @@ protected:
 
 TEST_F(LuaBindingsNilTest, NilForEveryTextArgumentIsHandledByTheBindingItself)
 {
-    engine::AudioEngine::instance().setForceSilent(true);
+    engine::AudioEngine::getInstance()->setForceSilent(true);
     // Classes whose only factories need real files or values.
     std::string png = testing::TempDir() + "nil_strings_" + std::to_string(getpid()) + ".png";
     std::vector<unsigned char> rgba(16 * 16 * 4, 255);

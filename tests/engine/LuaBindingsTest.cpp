@@ -115,7 +115,7 @@ TEST_F(LuaBindingsTest, SettingsStoreRoundTripFromLua)
 {
     std::string path = testing::TempDir() + "lua_settings_" + std::to_string(getpid()) + ".sqlite";
     std::remove(path.c_str());
-    ASSERT_TRUE(SettingsStore::instance().open(path));
+    ASSERT_TRUE(SettingsStore::getInstance()->open(path));
     run("local s = engine.SettingsStore:getInstance()\n"
         "s:setIntegerForKey('coins', 1250)\n"
         "s:setBoolForKey('sound', false)\n"
@@ -126,17 +126,17 @@ TEST_F(LuaBindingsTest, SettingsStoreRoundTripFromLua)
         "  s:getFloatForKey('volume') .. ' ' .. s:getStringForKey('name') .. ' ' .. s:getStringForKey('none', 'dflt') ..\n"
         "  ' ' .. s:getIntegerForKey('none', 7)");
     EXPECT_EQ("1250 false 0.5 grandma dflt 7", text("got"));
-    SettingsStore::instance().close();
-    ASSERT_TRUE(SettingsStore::instance().open(path));
-    EXPECT_EQ(1250, SettingsStore::instance().getIntegerForKey("coins"));
-    EXPECT_EQ("grandma", SettingsStore::instance().getStringForKey("name"));
-    SettingsStore::instance().close();
+    SettingsStore::getInstance()->close();
+    ASSERT_TRUE(SettingsStore::getInstance()->open(path));
+    EXPECT_EQ(1250, SettingsStore::getInstance()->getIntegerForKey("coins"));
+    EXPECT_EQ("grandma", SettingsStore::getInstance()->getStringForKey("name"));
+    SettingsStore::getInstance()->close();
     std::remove(path.c_str());
 }
 
 TEST_F(LuaBindingsTest, AudioRequestsFromLua)
 {
-    AudioEngine& audio = AudioEngine::instance();
+    AudioEngine& audio = *AudioEngine::getInstance();
     audio.setForceSilent(true);
     audio.clearRequests();
     run("local a = engine.AudioEngine:getInstance()\n"
@@ -192,7 +192,7 @@ TEST_F(LuaBindingsTest, ObjectsDestroyedUnderAScriptBecomeDeadReferences)
     EXPECT_EQ(4, node->getTag());
 
     node->release();
-    engine::AutoreleasePool::instance().drain();  // gone now; its destructor told the script engine
+    engine::AutoreleasePool::getInstance()->drain();  // gone now; its destructor told the script engine
     logLines.clear();
     EXPECT_EQ(0, stack->executeString("held:setTag(5)"));
     EXPECT_EQ(1u, linesWith("invalid 'self'"));

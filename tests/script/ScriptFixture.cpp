@@ -26,15 +26,15 @@ void ScriptFixture::SetUp()
 {
     EngineFixture::SetUp();
     NativeEntry::destroyDelegate();
-    engine::AudioEngine::instance().setForceSilent(true);
-    engine::AudioEngine::instance().clearRequests();
+    engine::AudioEngine::getInstance()->setForceSilent(true);
+    engine::AudioEngine::getInstance()->clearRequests();
     AudioManager::getInstance()->setIsAudioOpen(true);
-    engine::AudioEngine::instance().clearRequests();
+    engine::AudioEngine::getInstance()->clearRequests();
 
-    engine::FileUtils::instance().setResourceRoot("");
-    engine::FileUtils::instance().setSearchPaths({});
+    engine::FileUtils::getInstance()->setResourceRoot("");
+    engine::FileUtils::getInstance()->setSearchPaths({});
     VornModule::package("");
-    ProjectConfig::shared().reset();
+    ProjectConfig::getInstance()->reset();
 
     GlobalObj* global = GlobalObj::getInstance();
     global->m_JiaoChengStep = 0;
@@ -52,7 +52,7 @@ void ScriptFixture::SetUp()
     GameDataCount::getInstance()->cleanHelpTest();
 
     engine::LuaEngine::destroyInstance();
-    engine::ScriptEngineManager::instance().setScriptEngine(engine::LuaEngine::getInstance());
+    engine::ScriptEngineManager::getInstance()->setScriptEngine(engine::LuaEngine::getInstance());
     L = engine::LuaEngine::getInstance()->getLuaState();
     LinkBinding::open(L);
     lua_settop(L, 0);

@@ -54,7 +54,7 @@ protected:
 <key>metadata</key><dict><key>format</key><integer>2</integer>
  <key>textureFileName</key><string>elsewhere.png</string></dict>
 </dict></plist>)");
-        engine::FileUtils::instance().setResourceRoot(dir.string());
+        engine::FileUtils::getInstance()->setResourceRoot(dir.string());
         VornModule::package("pkg");
         engine::TextureCache::destroyInstance();
     }
@@ -120,11 +120,11 @@ TEST_F(VornModuleResourcesTest, ShadersAreCachedAndRebuiltUnderTheirName)
 
 TEST_F(VornModuleResourcesTest, SoundsArePreloadedByPackagePath)
 {
-    engine::AudioEngine::instance().clearRequests();
+    engine::AudioEngine::getInstance()->clearRequests();
     VornModule::sfx("hit.mp3");
-    ASSERT_EQ(engine::AudioEngine::instance().requests().size(), 1u);
-    EXPECT_EQ(engine::AudioEngine::instance().requests()[0].op, "preloadEffect");
-    EXPECT_NE(engine::AudioEngine::instance().requests()[0].path.find("pkg/hit.mp3"), std::string::npos);
+    ASSERT_EQ(engine::AudioEngine::getInstance()->requests().size(), 1u);
+    EXPECT_EQ(engine::AudioEngine::getInstance()->requests()[0].op, "preloadEffect");
+    EXPECT_NE(engine::AudioEngine::getInstance()->requests()[0].path.find("pkg/hit.mp3"), std::string::npos);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ void EngineFixture::SetUp()
 void EngineFixture::TearDown()
 {
     engine::Director::purge();
-    engine::AutoreleasePool::instance().drain();
+    engine::AutoreleasePool::getInstance()->drain();
     engine::setLogSink({});
 }
 

@@ -25,7 +25,7 @@ void Ref::retain() { ++m_referenceCount; }
 void Ref::release()
 {
     if (m_referenceCount == 0) {
-        log("engine", "release of an object with no reference left");
+        log("objects", "release of an object with no reference left");
         return;
     }
     if (--m_referenceCount == 0) delete this;

@@ -14,7 +14,7 @@
 namespace engine {
 
 namespace {
-const char* kTag = "PropertyList";
+const char* const kTag = "plist";
 
 // Nesting deeper than this is treated as damage, so a hostile file cannot
 // exhaust the stack.

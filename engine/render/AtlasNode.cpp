@@ -36,7 +36,7 @@ bool AtlasNode::initWithTileFile(const std::string& tileFile, int itemWidth, int
 {
     Texture2D* texture = TextureCache::getInstance()->addImage(tileFile);
     if (!texture) {
-        log("AtlasNode", "no picture \"%s\"", tileFile.c_str());
+        log("sprite", "no picture \"%s\"", tileFile.c_str());
         return false;
     }
     return initWithTexture(texture, itemWidth, itemHeight, itemsToRender);
@@ -46,7 +46,7 @@ bool AtlasNode::initWithTexture(Texture2D* texture, int itemWidth, int itemHeigh
 {
     if (!Node::init()) return false;
     if (!texture || itemWidth <= 0 || itemHeight <= 0) {
-        log("AtlasNode", "needs a texture and a positive item size (%d x %d)", itemWidth, itemHeight);
+        log("sprite", "needs a texture and a positive item size (%d x %d)", itemWidth, itemHeight);
         return false;
     }
     m_itemWidth = itemWidth;

@@ -89,11 +89,11 @@ BMFontConfiguration* BMFontConfiguration::create(const std::string& fntFile)
     std::string fullPath = FileUtils::getInstance()->fullPathForFilename(fntFile);
     std::string text = FileUtils::getInstance()->getStringFromFile(fullPath);
     if (text.empty()) {
-        log("bmfont", "cannot read font \"%s\"", fntFile.c_str());
+        log("font", "cannot read font \"%s\"", fntFile.c_str());
         return nullptr;
     }
     BMFontConfiguration* config = createWithString(text, FileUtils::directoryOf(fullPath));
-    if (!config) log("bmfont", "\"%s\" is not a usable .fnt file", fntFile.c_str());
+    if (!config) log("font", "\"%s\" is not a usable .fnt file", fntFile.c_str());
     return config;
 }
 
@@ -160,7 +160,7 @@ void BMFontConfiguration::parseLine(const std::string& tag, const Fields& fields
         long id = number(fields, "id", -1);
         auto file = fields.find("file");
         if (id < 0 || id > 255 || file == fields.end() || file->second.empty()) {
-            log("bmfont", "page line without id or file skipped");
+            log("font", "page line without id or file skipped");
             return;
         }
         if (m_pages.size() <= static_cast<size_t>(id)) m_pages.resize(static_cast<size_t>(id) + 1);

@@ -17,7 +17,7 @@
 namespace engine {
 
 namespace {
-const char* kTag = "Image";
+const char* const kTag = "texture";
 
 // Larger than any texture a GL ES device takes; a header claiming more is
 // damaged or hostile, and decoding it would only exhaust memory. A few

@@ -115,7 +115,7 @@ bool ParticleSystem::initWithFile(const std::string& plistFile)
     std::string fullPath = FileUtils::getInstance()->fullPathForFilename(plistFile);
     Dictionary* dict = PropertyList::dictionaryFromFile(fullPath);
     if (!dict || dict->count() == 0) {
-        log("particle", "cannot read particle list \"%s\"", plistFile.c_str());
+        log("particles", "cannot read particle list \"%s\"", plistFile.c_str());
         return false;
     }
     return initWithDictionary(dict, FileUtils::directoryOf(fullPath));
@@ -223,10 +223,10 @@ void ParticleSystem::loadTexture(Dictionary* dict, const std::string& directory)
                 return;
             }
         }
-        log("particle", "embedded picture of \"%s\" cannot be decoded", name.c_str());
+        log("particles", "embedded picture of \"%s\" cannot be decoded", name.c_str());
         return;
     }
-    if (!name.empty()) log("particle", "particle picture \"%s\" not found", path.c_str());
+    if (!name.empty()) log("particles", "particle picture \"%s\" not found", path.c_str());
 }
 
 void ParticleSystem::setTexture(Texture2D* texture)

@@ -156,7 +156,7 @@ void ShaderCache::reloadDefaultShaders()
 {
     loadDefaultShaders();
     for (auto& entry : m_programs)
-        if (!entry.second->reload()) log("ShaderCache", "program \"%s\" failed to rebuild", entry.first.c_str());
+        if (!entry.second->reload()) log("shader", "program \"%s\" failed to rebuild", entry.first.c_str());
 }
 
 ShaderProgram* ShaderCache::getProgram(const std::string& key)

@@ -14,7 +14,7 @@
 namespace engine {
 
 namespace {
-const char* kTag = "ShaderProgram";
+const char* const kTag = "shader";
 
 std::string infoLog(GLuint object, bool isProgram)
 {

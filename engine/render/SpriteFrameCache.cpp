@@ -16,7 +16,7 @@
 namespace engine {
 
 namespace {
-const char* kTag = "SpriteFrameCache";
+const char* const kTag = "sprite";
 SpriteFrameCache* g_cache = nullptr;
 
 // The numbers of a "{{x,y},{w,h}}" or "{x,y}" string, in order.

@@ -11,7 +11,7 @@
 namespace engine {
 
 namespace {
-const char* kTag = "Texture2D";
+const char* const kTag = "texture";
 }
 
 Texture2D* Texture2D::create()

@@ -62,7 +62,7 @@ bool TextureAtlas::initWithFile(const std::string& file, size_t capacity)
 {
     Texture2D* texture = TextureCache::getInstance()->addImage(file);
     if (!texture) {
-        log("TextureAtlas", "no picture \"%s\"", file.c_str());
+        log("texture", "no picture \"%s\"", file.c_str());
         return false;
     }
     return initWithTexture(texture, capacity);
@@ -79,7 +79,7 @@ bool TextureAtlas::initWithTexture(Texture2D* texture, size_t capacity)
 void TextureAtlas::updateQuad(const Quad& quad, size_t index)
 {
     if (index >= m_quads.size()) {
-        log("TextureAtlas", "quad %zu beyond capacity %zu", index, m_quads.size());
+        log("texture", "quad %zu beyond capacity %zu", index, m_quads.size());
         return;
     }
     m_quads[index] = quad;
@@ -92,7 +92,7 @@ bool TextureAtlas::insertQuads(const Quad* quads, size_t index, size_t amount)
 {
     if (!quads || amount == 0) return true;
     if (index > m_totalQuads || m_totalQuads + amount > m_quads.size()) {
-        log("TextureAtlas", "cannot insert %zu quads at %zu (%zu of %zu used)", amount, index, m_totalQuads,
+        log("texture", "cannot insert %zu quads at %zu (%zu of %zu used)", amount, index, m_totalQuads,
             m_quads.size());
         return false;
     }

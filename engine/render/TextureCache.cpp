@@ -9,7 +9,7 @@
 namespace engine {
 
 namespace {
-const char* kTag = "TextureCache";
+const char* const kTag = "texture";
 TextureCache* g_cache = nullptr;
 }  // namespace
 

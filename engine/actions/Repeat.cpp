@@ -9,10 +9,7 @@ Repeat::Repeat(FiniteTimeAction* action, unsigned int times)
       m_inner(action),
       m_times(times)
 {
-    m_inner->retain();
 }
-
-Repeat::~Repeat() { m_inner->release(); }
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times)
 {

@@ -9,10 +9,7 @@ namespace engine {
 RepeatForever::RepeatForever(FiniteTimeAction* action)
     : ActionInterval(std::numeric_limits<float>::infinity()), m_inner(action)
 {
-    m_inner->retain();
 }
-
-RepeatForever::~RepeatForever() { m_inner->release(); }
 
 RepeatForever* RepeatForever::create(FiniteTimeAction* action)
 {

@@ -12,16 +12,10 @@ Spawn::Spawn(std::vector<FiniteTimeAction*> actions) : ActionInterval(0.f)
     m_slots.reserve(actions.size());
     for (FiniteTimeAction* a : actions) {
         if (!a) continue;
-        a->retain();
         m_slots.push_back({a, false});
         longest = std::max(longest, a->getDuration());
     }
     m_duration = longest;
-}
-
-Spawn::~Spawn()
-{
-    for (Slot& s : m_slots) s.action->release();
 }
 
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions)

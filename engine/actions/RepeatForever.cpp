@@ -17,9 +17,7 @@ RepeatForever* RepeatForever::create(FiniteTimeAction* action)
         log("actions", "repeat-forever of a null action");
         return nullptr;
     }
-    auto* r = new RepeatForever(action);
-    r->autorelease();
-    return r;
+    return autoreleased(new RepeatForever(action));
 }
 
 void RepeatForever::startWithTarget(Node* target)

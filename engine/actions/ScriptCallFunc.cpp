@@ -8,9 +8,7 @@ namespace engine {
 ScriptCallFunc* ScriptCallFunc::create(int handler)
 {
     if (!handler) log("actions", "script call-back without a handler: it will do nothing");
-    auto* a = new ScriptCallFunc(handler);
-    a->autorelease();
-    return a;
+    return autoreleased(new ScriptCallFunc(handler));
 }
 
 ScriptCallFunc::~ScriptCallFunc()

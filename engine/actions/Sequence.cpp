@@ -34,9 +34,7 @@ Sequence::Sequence(std::vector<FiniteTimeAction*> actions) : ActionInterval(0.f)
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions)
 {
-    auto* s = new Sequence(withoutNulls(actions, "sequence"));
-    s->autorelease();
-    return s;
+    return autoreleased(new Sequence(withoutNulls(actions, "sequence")));
 }
 
 Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions)

@@ -22,9 +22,7 @@ Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions)
 {
     for (size_t i = 0; i + 1 < actions.size(); ++i)
         if (!actions[i]) log("actions", "spawn: null action at index %zu skipped", i);
-    auto* s = new Spawn(actions);
-    s->autorelease();
-    return s;
+    return autoreleased(new Spawn(actions));
 }
 
 Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> actions)

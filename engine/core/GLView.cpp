@@ -20,9 +20,7 @@ GLView* GLView::getInstance()
 
 GLView* GLView::create()
 {
-    auto* v = new GLView();
-    v->autorelease();
-    return v;
+    return autoreleased(new GLView());
 }
 
 void GLView::setFrameSize(float width, float height)

@@ -11,23 +11,13 @@ namespace engine {
 AtlasNode* AtlasNode::create(const std::string& tileFile, int itemWidth, int itemHeight, size_t itemsToRender)
 {
     auto* node = new AtlasNode();
-    if (!node->initWithTileFile(tileFile, itemWidth, itemHeight, itemsToRender)) {
-        node->release();
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return autoreleased(node, node->initWithTileFile(tileFile, itemWidth, itemHeight, itemsToRender));
 }
 
 AtlasNode* AtlasNode::createWithTexture(Texture2D* texture, int itemWidth, int itemHeight, size_t itemsToRender)
 {
     auto* node = new AtlasNode();
-    if (!node->initWithTexture(texture, itemWidth, itemHeight, itemsToRender)) {
-        node->release();
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return autoreleased(node, node->initWithTexture(texture, itemWidth, itemHeight, itemsToRender));
 }
 
 AtlasNode::~AtlasNode() = default;

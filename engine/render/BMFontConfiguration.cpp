@@ -100,12 +100,7 @@ BMFontConfiguration* BMFontConfiguration::create(const std::string& fntFile)
 BMFontConfiguration* BMFontConfiguration::createWithString(const std::string& text, const std::string& directory)
 {
     auto* config = new BMFontConfiguration();
-    if (!config->parse(text, directory)) {
-        delete config;
-        return nullptr;
-    }
-    config->autorelease();
-    return config;
+    return autoreleased(config, config->parse(text, directory));
 }
 
 BMFontConfiguration* BMFontConfiguration::cached(const std::string& fntFile)

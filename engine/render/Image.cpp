@@ -134,9 +134,7 @@ unsigned char* allocateInto(void* owner, size_t bytes)
 
 Image* Image::create()
 {
-    auto* image = new Image();
-    image->autorelease();
-    return image;
+    return autoreleased(new Image());
 }
 
 Image::Format Image::detectFormat(const unsigned char* data, size_t length)

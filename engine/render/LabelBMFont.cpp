@@ -42,12 +42,7 @@ LabelBMFont* LabelBMFont::create(const std::string& text, const std::string& fnt
                                  TextHAlignment alignment)
 {
     auto* label = new LabelBMFont();
-    if (!label->initWithString(text, fntFile, width, alignment)) {
-        delete label;
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
+    return autoreleased(label, label->initWithString(text, fntFile, width, alignment));
 }
 
 bool LabelBMFont::initWithString(const std::string& text, const std::string& fntFile, float width,

@@ -20,12 +20,7 @@ LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName,
                            const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment)
 {
     auto* label = new LabelTTF();
-    if (!label->initWithString(text, fontName, fontSize, dimensions, hAlignment, vAlignment)) {
-        delete label;
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
+    return autoreleased(label, label->initWithString(text, fontName, fontSize, dimensions, hAlignment, vAlignment));
 }
 
 bool LabelTTF::initWithString(const std::string& text, const std::string& fontName, float fontSize,

@@ -18,12 +18,7 @@ namespace {
 template <class Init>
 Sprite* make(Sprite* sprite, Init init)
 {
-    if (!init(sprite)) {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
+    return autoreleased(sprite, init(sprite));
 }
 
 inline void transformInto(QuadVertex& out, const QuadVertex& in, const float* m)

@@ -39,23 +39,13 @@ const std::vector<GLushort>& quadIndices()
 TextureAtlas* TextureAtlas::create(const std::string& file, size_t capacity)
 {
     auto* atlas = new TextureAtlas();
-    if (!atlas->initWithFile(file, capacity)) {
-        atlas->release();
-        return nullptr;
-    }
-    atlas->autorelease();
-    return atlas;
+    return autoreleased(atlas, atlas->initWithFile(file, capacity));
 }
 
 TextureAtlas* TextureAtlas::createWithTexture(Texture2D* texture, size_t capacity)
 {
     auto* atlas = new TextureAtlas();
-    if (!atlas->initWithTexture(texture, capacity)) {
-        atlas->release();
-        return nullptr;
-    }
-    atlas->autorelease();
-    return atlas;
+    return autoreleased(atlas, atlas->initWithTexture(texture, capacity));
 }
 
 bool TextureAtlas::initWithFile(const std::string& file, size_t capacity)

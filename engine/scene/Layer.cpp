@@ -10,8 +10,7 @@ Layer* Layer::create()
 {
     auto* l = new Layer();
     l->init();
-    l->autorelease();
-    return l;
+    return autoreleased(l);
 }
 
 Layer::~Layer()

@@ -47,8 +47,7 @@ Node* Node::create()
 {
     auto* n = new Node();
     n->init();
-    n->autorelease();
-    return n;
+    return autoreleased(n);
 }
 
 bool Node::init() { return true; }

@@ -10,8 +10,7 @@ MenuItem* MenuItem::create(Callback callback)
 {
     auto* item = new MenuItem();
     item->initWithCallback(std::move(callback));
-    item->autorelease();
-    return item;
+    return autoreleased(item);
 }
 
 MenuItem::~MenuItem() { unregisterScriptTapHandler(); }

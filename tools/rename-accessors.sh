@@ -15,6 +15,7 @@
 #   GLView::shared()      -> GLView::getInstance()
 #   ProjectConfig::shared().  -> ProjectConfig::getInstance()->
 #   ProjectConfig::shared()   -> *ProjectConfig::getInstance()
+#   Node::kRepeatForever  -> Scheduler::kRepeatForever
 #   "engine/script/ScriptEngine.h" -> "engine/base/ScriptEngine.h"
 #   "app/ProjectConfigBridge.h"    -> "app/host/PlayerBridge.h"
 # CurTime::instance() and HxXml::sharedXml() keep their names.
@@ -28,7 +29,7 @@ names='AudioEngine|FileUtils|SettingsStore|NotificationCenter|FontRasterizer|Aut
 find "$@" \( -path ./build -o -path '*/build' -o -path '*/.git' \) -prune -o \
     -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.pkg' -o -name '*.md' \) -print |
 while IFS= read -r file; do
-    grep -qE "($names)::instance\(\)|($names)& instance @|(GLView|ProjectConfig)::shared\(\)|engine/script/ScriptEngine\.h|app/ProjectConfigBridge\.h" "$file" || continue
+    grep -qE "($names)::instance\(\)|($names)& instance @|(GLView|ProjectConfig)::shared\(\)|Node::kRepeatForever|engine/script/ScriptEngine\.h|app/ProjectConfigBridge\.h" "$file" || continue
     sed -E -i \
         -e "s/\\b(($names)::)instance\\(\\)\\./\\1getInstance()->/g" \
         -e "s/((engine::)?\\b($names)::)instance\\(\\)/*\\1getInstance()/g" \
@@ -36,6 +37,7 @@ while IFS= read -r file; do
         -e 's/\bGLView::shared\(\)/GLView::getInstance()/g' \
         -e 's/\b(ProjectConfig::)shared\(\)\./\1getInstance()->/g' \
         -e 's/\b(ProjectConfig::)shared\(\)/*\1getInstance()/g' \
+        -e 's/\bNode::kRepeatForever\b/Scheduler::kRepeatForever/g' \
         -e 's#"engine/script/ScriptEngine\.h"#"engine/base/ScriptEngine.h"#g' \
         -e 's#"app/ProjectConfigBridge\.h"#"app/host/PlayerBridge.h"#g' \
         "$file"

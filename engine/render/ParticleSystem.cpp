@@ -19,8 +19,6 @@ namespace engine {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr unsigned kGlOne = 1;
-constexpr unsigned kGlSrcAlpha = 0x0302;
 
 // Uniform in [-1, 1) from the process's 48-bit generator.
 float randomMinus1To1() { return static_cast<float>(lrand48()) * 4.656613e-10f * 2.f - 1.f; }
@@ -184,8 +182,9 @@ bool ParticleSystem::initWithDictionary(Dictionary* dict, const std::string& dir
     c.emissionRate = rate;
     m_config = c;
 
-    m_blendFunc.src = static_cast<unsigned>(dict->intForKey("blendFuncSource", static_cast<int>(kGlOne)));
-    m_blendFunc.dst = static_cast<unsigned>(dict->intForKey("blendFuncDestination", 0x0303));
+    m_blendFunc.src = static_cast<unsigned>(dict->intForKey("blendFuncSource", static_cast<int>(BlendFunc::kOne)));
+    m_blendFunc.dst =
+        static_cast<unsigned>(dict->intForKey("blendFuncDestination", static_cast<int>(BlendFunc::kOneMinusSrcAlpha)));
     loadTexture(dict, directory);
     return true;
 }
@@ -233,7 +232,7 @@ void ParticleSystem::setTexture(Texture2D* texture)
 {
     m_texture = texture;
     // Our pictures carry premultiplied alpha, and so do the vertex colours.
-    if (texture && texture->hasPremultipliedAlpha() && m_blendFunc.src == kGlSrcAlpha) m_blendFunc.src = kGlOne;
+    if (texture && texture->hasPremultipliedAlpha() && m_blendFunc.src == BlendFunc::kSrcAlpha) m_blendFunc.src = BlendFunc::kOne;
 }
 
 void ParticleSystem::stopSystem()

@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "app/DataScripts.h"
 #include "app/GlobalObj.h"
 #include "app/HxScreenChanger.h"
 #include "app/Link.h"
@@ -17,9 +18,6 @@
 #include "script/LuaEx.h"
 
 namespace {
-
-// Run after the main script, in this order: they define every tunable table.
-const char* const kDataScripts[] = {"LinkData.lua", "jiNeng.lua", "ActorLinShiData.lua", "RenWu.lua"};
 
 bool inRound(engine::Director* director) { return dynamic_cast<MyGame*>(director->getRunningScene()) != nullptr; }
 
@@ -50,7 +48,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     else
         call->startup();
 
-    for (const char* file : kDataScripts) LuaEx::runscript(kDataScriptDir, file);
+    for (const char* file : DataScripts::kFiles) LuaEx::runscript(DataScripts::kDirectory, file);
     return true;
 }
 

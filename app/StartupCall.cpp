@@ -52,12 +52,6 @@ std::string StartupCall::mainScriptPath(const std::string& configuredPath)
     return path;
 }
 
-std::string StartupCall::scriptDirectory(const std::string& fullPath)
-{
-    size_t slash = fullPath.rfind('/');
-    return slash == std::string::npos ? std::string() : fullPath.substr(0, slash);
-}
-
 void StartupCall::startup()
 {
     const ProjectConfig& config = m_Delegate->getProjectConfig();
@@ -73,7 +67,7 @@ void StartupCall::startup()
     stack->setXXTEAKeyAndSign(config.getXXTEAKey(), config.getXXTEASign());
 
     std::string path = mainScriptPath(config.getScriptFileRealPath());
-    std::string dir = scriptDirectory(path);
+    std::string dir = engine::FileUtils::directoryOf(path);
     if (path.find('/') != std::string::npos) luaEngine->addSearchPath(dir.c_str());
 
     if (config.getDebuggerType() != ProjectConfig::kDebuggerNone)

@@ -31,11 +31,11 @@ find "$@" \( -path ./build -o -path '*/build' -o -path '*/.git' \) -prune -o \
 while IFS= read -r file; do
     grep -qE "($names)::instance\(\)|($names)& instance @|(GLView|ProjectConfig)::shared\(\)|Node::kRepeatForever|engine/script/ScriptEngine\.h|app/ProjectConfigBridge\.h" "$file" || continue
     sed -E -i \
-        -e "s/\\b(($names)::)instance\\(\\)\\./\\1getInstance()->/g" \
+        -e "s/\\b(($names)::)instance\\(\\)\\.([A-Za-z_])/\\1getInstance()->\\3/g" \
         -e "s/((engine::)?\\b($names)::)instance\\(\\)/*\\1getInstance()/g" \
         -e "s/static ($names)& instance @ getInstance\\(\\);/static \\1* getInstance();/g" \
         -e 's/\bGLView::shared\(\)/GLView::getInstance()/g' \
-        -e 's/\b(ProjectConfig::)shared\(\)\./\1getInstance()->/g' \
+        -e 's/\b(ProjectConfig::)shared\(\)\.([A-Za-z_])/\1getInstance()->\2/g' \
         -e 's/\b(ProjectConfig::)shared\(\)/*\1getInstance()/g' \
         -e 's/\bNode::kRepeatForever\b/Scheduler::kRepeatForever/g' \
         -e 's#"engine/script/ScriptEngine\.h"#"engine/base/ScriptEngine.h"#g' \

@@ -9,7 +9,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Touch.h"
-#include "LuaTestSupport.h"
+#include "support/LuaTestSupport.h"
 
 using namespace engine;
 

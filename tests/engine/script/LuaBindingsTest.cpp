@@ -15,7 +15,7 @@
 #include "engine/render/LabelTTF.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
-#include "LuaTestSupport.h"
+#include "support/LuaTestSupport.h"
 
 using namespace engine;
 

@@ -20,10 +20,10 @@ extern "C" {
 #include <lauxlib.h>
 }
 
-#include "LuaTestSupport.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/render/Image.h"
 #include "engine/script/LuaBindingSupport.h"
+#include "support/LuaTestSupport.h"
 
 namespace {
 

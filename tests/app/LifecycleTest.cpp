@@ -27,6 +27,7 @@
 #include "scene/MyGame.h"
 #include "script/ScriptFixture.h"
 #include "sources/module/VornModule.h"
+#include "support/RecordedAudio.h"
 #include "toolkit/AudioManager.h"
 
 namespace {
@@ -63,7 +64,7 @@ protected:
     }
     bool requested(const char* op) const
     {
-        for (const engine::AudioRequest& r : engine::AudioEngine::getInstance()->requests())
+        for (const engine::AudioRequest& r : testsupport::recordedAudio().requests())
             if (r.op == op) return true;
         return false;
     }
@@ -115,7 +116,7 @@ TEST_F(LifecycleTest, BackgroundDuringARoundShowsThePauseDialogOnceAndStaysPause
     startRound();
     engine::Director* director = engine::Director::getInstance();
     AppDelegate* app = NativeEntry::getDelegate();
-    engine::AudioEngine::getInstance()->clearRequests();
+    testsupport::recordedAudio().clearRequests();
 
     app->applicationDidEnterBackground();
     EXPECT_EQ(text("table.concat(calls, ' ')"), "zhanting_UI");
@@ -176,7 +177,7 @@ TEST_F(LifecycleTest, WithTheSoundOffReturningKeepsMusicAndEffectsSilent)
     for (bool on : {false, true}) {
         exec(std::string("Link:getInstance():setSound(") + (on ? "true" : "false") + ")");
         app->applicationDidEnterBackground();
-        engine::AudioEngine::getInstance()->clearRequests();
+        testsupport::recordedAudio().clearRequests();
         app->applicationWillEnterForeground();
         EXPECT_EQ(requested("resumeMusic"), on);
         EXPECT_EQ(requested("resumeAllEffects"), on);

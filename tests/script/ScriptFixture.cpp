@@ -16,6 +16,7 @@ extern "C" {
 #include "engine/script/LuaEngine.h"
 #include "engine/script/LuaStack.h"
 #include "sources/module/VornModule.h"
+#include "support/RecordedAudio.h"
 #include "toolkit/AudioManager.h"
 
 namespace testsupport {
@@ -27,9 +28,9 @@ void ScriptFixture::SetUp()
     EngineFixture::SetUp();
     NativeEntry::destroyDelegate();
     engine::AudioEngine::getInstance()->setForceSilent(true);
-    engine::AudioEngine::getInstance()->clearRequests();
+    testsupport::recordedAudio().clearRequests();
     AudioManager::getInstance()->setIsAudioOpen(true);
-    engine::AudioEngine::getInstance()->clearRequests();
+    testsupport::recordedAudio().clearRequests();
 
     engine::FileUtils::getInstance()->setResourceRoot("");
     engine::FileUtils::getInstance()->setSearchPaths({});

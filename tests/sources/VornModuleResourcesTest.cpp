@@ -19,6 +19,7 @@
 #include "engine/render/TextureCache.h"
 #include "script/ScriptFixture.h"
 #include "sources/module/VornModule.h"
+#include "support/RecordedAudio.h"
 
 namespace {
 
@@ -120,11 +121,11 @@ TEST_F(VornModuleResourcesTest, ShadersAreCachedAndRebuiltUnderTheirName)
 
 TEST_F(VornModuleResourcesTest, SoundsArePreloadedByPackagePath)
 {
-    engine::AudioEngine::getInstance()->clearRequests();
+    testsupport::recordedAudio().clearRequests();
     VornModule::sfx("hit.mp3");
-    ASSERT_EQ(engine::AudioEngine::getInstance()->requests().size(), 1u);
-    EXPECT_EQ(engine::AudioEngine::getInstance()->requests()[0].op, "preloadEffect");
-    EXPECT_NE(engine::AudioEngine::getInstance()->requests()[0].path.find("pkg/hit.mp3"), std::string::npos);
+    ASSERT_EQ(testsupport::recordedAudio().requests().size(), 1u);
+    EXPECT_EQ(testsupport::recordedAudio().requests()[0].op, "preloadEffect");
+    EXPECT_NE(testsupport::recordedAudio().requests()[0].path.find("pkg/hit.mp3"), std::string::npos);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/render/ParticleSystemQuad.h"
 #include "engine/scene/Node.h"
 #include "support/EngineFixture.h"
+#include "support/RecordedAudio.h"
 #include "tests/toolkit/TestPackage.h"
 #include "toolkit/AudioManager.h"
 #include "toolkit/HxAccelerateManager.h"
@@ -103,7 +104,7 @@ protected:
     {
         SmallPieces::SetUp();
         engine::AudioEngine::getInstance()->setForceSilent(true);
-        engine::AudioEngine::getInstance()->clearRequests();
+        testsupport::recordedAudio().clearRequests();
     }
     void TearDown() override
     {
@@ -113,7 +114,7 @@ protected:
     static std::vector<std::string> ops()
     {
         std::vector<std::string> out;
-        for (const engine::AudioRequest& r : engine::AudioEngine::getInstance()->requests())
+        for (const engine::AudioRequest& r : testsupport::recordedAudio().requests())
             out.push_back(r.op + (r.loop ? "+loop" : ""));
         return out;
     }
@@ -124,7 +125,7 @@ TEST_F(AudioManagerTest, WithAudioOffMusicWaitsPausedAndEffectsStaySilent)
     AudioManager* audio = AudioManager::getInstance();
     audio->setIsAudioOpen(false);
     EXPECT_FALSE(audio->getIsAudioOpen());
-    engine::AudioEngine::getInstance()->clearRequests();
+    testsupport::recordedAudio().clearRequests();
 
     EXPECT_EQ(audio->playEffectMusic("musice/dugujiujian.mp3"), 0xFFFFFFFFu);
     EXPECT_EQ(audio->playEffectMusic("musice/dugujiujian.mp3", true), 0xFFFFFFFFu);
@@ -133,11 +134,11 @@ TEST_F(AudioManagerTest, WithAudioOffMusicWaitsPausedAndEffectsStaySilent)
     EXPECT_FALSE(audio->getIsAudioOpen());
     EXPECT_FALSE(engine::AudioEngine::getInstance()->isBackgroundMusicPlaying());
 
-    engine::AudioEngine::getInstance()->clearRequests();
+    testsupport::recordedAudio().clearRequests();
     audio->setIsAudioOpen(true);  // starts the waiting music from its beginning
     EXPECT_EQ(ops(), (std::vector<std::string>{"rewindMusic", "resumeMusic"}));
 
-    engine::AudioEngine::getInstance()->clearRequests();
+    testsupport::recordedAudio().clearRequests();
     audio->preloadEffect("musice/a.mp3");
     unsigned int id = audio->playEffectMusic("musice/a.mp3");
     EXPECT_NE(id, 0xFFFFFFFFu);
@@ -145,8 +146,8 @@ TEST_F(AudioManagerTest, WithAudioOffMusicWaitsPausedAndEffectsStaySilent)
     audio->playBgMusic("musice/start.mp3");
     audio->stopBgMusic();
     EXPECT_EQ(ops(), (std::vector<std::string>{"preloadEffect", "playEffect", "pauseEffect", "playMusic", "stopMusic"}));
-    EXPECT_TRUE(engine::AudioEngine::getInstance()->requests().back().release);
-    EXPECT_EQ(engine::AudioEngine::getInstance()->requests()[2].id, id);
+    EXPECT_TRUE(testsupport::recordedAudio().requests().back().release);
+    EXPECT_EQ(testsupport::recordedAudio().requests()[2].id, id);
 }
 
 TEST_F(SmallPieces, AccelerateManagerKeepsTheLatestReading)

@@ -19,6 +19,7 @@
 #include "engine/platform/SdlAudioBackend.h"
 #include "engine/platform/SettingsStore.h"
 #include "support/EngineFixture.h"
+#include "support/RecordedAudio.h"
 
 using namespace engine;
 
@@ -253,7 +254,7 @@ TEST_F(PlatformServicesTest, SilentAudioRecordsEveryRequest)
 {
     auto& audio = *AudioEngine::getInstance();
     audio.setForceSilent(true);
-    audio.clearRequests();
+    testsupport::recordedAudio().clearRequests();
     FileUtils::getInstance()->setResourceRoot(dir);
     audio.playBackgroundMusic("musice/a.mp3", true);
     unsigned int id = audio.playEffect("musice/b.mp3", false);
@@ -268,7 +269,7 @@ TEST_F(PlatformServicesTest, SilentAudioRecordsEveryRequest)
     audio.end();
     EXPECT_TRUE(audio.isSilent());
     EXPECT_GT(id, 0u);
-    const auto& r = audio.requests();
+    const auto& r = testsupport::recordedAudio().requests();
     ASSERT_EQ(r.size(), 9u);
     EXPECT_EQ(r[0].op, "playMusic");
     EXPECT_EQ(r[0].path, dir + "/musice/a.mp3");

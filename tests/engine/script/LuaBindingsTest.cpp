@@ -16,6 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "support/LuaTestSupport.h"
+#include "support/RecordedAudio.h"
 
 using namespace engine;
 
@@ -138,20 +139,20 @@ TEST_F(LuaBindingsTest, AudioRequestsFromLua)
 {
     AudioEngine& audio = *AudioEngine::getInstance();
     audio.setForceSilent(true);
-    audio.clearRequests();
+    testsupport::recordedAudio().clearRequests();
     run("local a = engine.AudioEngine:getInstance()\n"
         "a:playBackgroundMusic('musice/title.mp3', true)\n"
         "a:playEffect('musice/click.wav')\n"
         "a:pauseBackgroundMusic(); a:pauseAllEffects(); a:resumeBackgroundMusic(); a:resumeAllEffects()\n"
         "a:stopBackgroundMusic()");
     std::vector<std::string> ops;
-    for (const auto& r : audio.requests()) ops.push_back(r.op);
+    for (const auto& r : testsupport::recordedAudio().requests()) ops.push_back(r.op);
     EXPECT_EQ((std::vector<std::string>{"playMusic", "playEffect", "pauseMusic", "pauseAllEffects", "resumeMusic",
                                         "resumeAllEffects", "stopMusic"}),
               ops);
-    ASSERT_FALSE(audio.requests().empty());
-    EXPECT_TRUE(audio.requests()[0].loop);
-    EXPECT_NE(std::string::npos, audio.requests()[0].path.find("musice/title.mp3"));
+    ASSERT_FALSE(testsupport::recordedAudio().requests().empty());
+    EXPECT_TRUE(testsupport::recordedAudio().requests()[0].loop);
+    EXPECT_NE(std::string::npos, testsupport::recordedAudio().requests()[0].path.find("musice/title.mp3"));
 }
 
 TEST_F(LuaBindingsTest, LabelsFromLua)

@@ -4,6 +4,8 @@ set(SOURCES
   LuaEngine.cpp
   LuaManualBindings.cpp
   LuaStack.cpp
+  MemoryZipReader.cpp
+  ModuleLoader.cpp
   ScriptTimer.cpp
   Xxtea.cpp
 )

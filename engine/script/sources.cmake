@@ -8,6 +8,12 @@ set(SOURCES
   ModuleLoader.cpp
   ScriptTimer.cpp
   Xxtea.cpp
+  lua/ActionsManual.cpp
+  lua/BaseManual.cpp
+  lua/PlatformManual.cpp
+  lua/RenderManual.cpp
+  lua/SceneManual.cpp
+  lua/UIManual.cpp
 )
 
 # The engine's tolua++ binding: Engine.pkg first, then the packages it

@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "app/DataScripts.h"
 #include "app/GlobalObj.h"
 #include "app/HxScreenChanger.h"
 #include "app/Link.h"
@@ -18,31 +19,28 @@
 
 namespace {
 
-// Run after the main script, in this order: they define every tunable table.
-const char* const kDataScripts[] = {"LinkData.lua", "jiNeng.lua", "ActorLinShiData.lua", "RenWu.lua"};
-
 bool inRound(engine::Director* director) { return dynamic_cast<MyGame*>(director->getRunningScene()) != nullptr; }
 
 }  // namespace
 
-AppDelegate::AppDelegate() : m_ProjectConfig(ProjectConfig::shared())
+AppDelegate::AppDelegate() : m_ProjectConfig(*ProjectConfig::getInstance())
 {
     // Made now so that it outlives the delegate at process end.
-    engine::AudioEngine::instance();
+    engine::AudioEngine::getInstance();
     // The settings store's default home: $XDG_DATA_HOME/oldwoman.
-    engine::FileUtils::instance().setApplicationName("oldwoman");
+    engine::FileUtils::getInstance()->setApplicationName("oldwoman");
 }
 
-AppDelegate::~AppDelegate() { engine::AudioEngine::instance().end(); }
+AppDelegate::~AppDelegate() { engine::AudioEngine::getInstance()->end(); }
 
 bool AppDelegate::applicationDidFinishLaunching()
 {
     engine::Director* director = engine::Director::getInstance();
-    engine::GLView* glView = engine::GLView::shared();
+    engine::GLView* glView = engine::GLView::getInstance();
     director->setOpenGLView(glView);
     HxScreenChanger::getInstance()->initView(glView);
     director->setProjection(engine::Director::Projection::TwoD);
-    engine::ScriptEngineManager::instance().setScriptEngine(engine::LuaEngine::getInstance());
+    engine::ScriptEngineManager::getInstance()->setScriptEngine(engine::LuaEngine::getInstance());
 
     StartupCall* call = StartupCall::create(this);
     if (m_ProjectConfig.getDebuggerType() != ProjectConfig::kDebuggerNone)
@@ -50,7 +48,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     else
         call->startup();
 
-    for (const char* file : kDataScripts) LuaEx::runscript(kDataScriptDir, file);
+    for (const char* file : DataScripts::kFiles) LuaEx::runscript(DataScripts::kDirectory, file);
     return true;
 }
 
@@ -76,10 +74,10 @@ void AppDelegate::applicationDidEnterBackground()
     director->stopAnimation();
     director->pause();
 
-    engine::AudioEngine::instance().pauseBackgroundMusic();
-    engine::AudioEngine::instance().pauseAllEffects();
+    engine::AudioEngine::getInstance()->pauseBackgroundMusic();
+    engine::AudioEngine::getInstance()->pauseAllEffects();
 
-    engine::NotificationCenter::instance().postNotification("APP_ENTER_BACKGROUND_EVENT");
+    engine::NotificationCenter::getInstance()->postNotification("APP_ENTER_BACKGROUND_EVENT");
 }
 
 void AppDelegate::applicationWillEnterForeground()
@@ -88,11 +86,11 @@ void AppDelegate::applicationWillEnterForeground()
     director->startAnimation();
 
     if (Link::getInstance()->getSound()) {
-        engine::AudioEngine::instance().resumeBackgroundMusic();
-        engine::AudioEngine::instance().resumeAllEffects();
+        engine::AudioEngine::getInstance()->resumeBackgroundMusic();
+        engine::AudioEngine::getInstance()->resumeAllEffects();
     }
 
-    engine::NotificationCenter::instance().postNotification("APP_ENTER_FOREGROUND_EVENT");
+    engine::NotificationCenter::getInstance()->postNotification("APP_ENTER_FOREGROUND_EVENT");
 
     // In a round with the hero up, the pause dialog is on screen: the
     // scripts resume the director when the player closes it.

@@ -11,9 +11,8 @@ class StartupCall;
 class AppDelegate : public engine::Application {
 public:
     static constexpr const char* kDebuggerWaitText = "WAITING FOR CONNECT TO DEBUGGER...";
-    static constexpr const char* kDataScriptDir = "scripts/game/data";
 
-    // Takes a copy of ProjectConfig::shared().
+    // Takes a copy of the project configuration (ProjectConfig::getInstance()).
     AppDelegate();
     // Shuts the audio engine down.
     ~AppDelegate() override;

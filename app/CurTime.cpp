@@ -13,7 +13,7 @@ const char* const kDayKeys[CurTime::kDays] = {"DiYiTian", "DiErTian", "DiSanTian
 const char* const kDateKeys[] = {"year", "mon", "day"};
 const long kDaySeconds = 86400;
 
-engine::SettingsStore& store() { return engine::SettingsStore::instance(); }
+engine::SettingsStore& store() { return *engine::SettingsStore::getInstance(); }
 
 // The six parts of a date and time, in the order of the "Q" keys.
 int CurTime::DateTime::* const kParts[] = {&CurTime::DateTime::year, &CurTime::DateTime::mon,

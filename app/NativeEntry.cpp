@@ -7,11 +7,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/platform/NotificationCenter.h"
-#include "engine/render/DrawPrimitives.h"
-#include "engine/render/GLStateCache.h"
-#include "engine/render/SpriteBatcher.h"
-#include "engine/render/ShaderCache.h"
-#include "engine/render/TextureCache.h"
+#include "engine/render/GLContextRecovery.h"
 
 JavaVM* NativeEntry::s_JavaVM = nullptr;
 AppDelegate* NativeEntry::s_Delegate = nullptr;
@@ -37,7 +33,7 @@ void NativeEntry::nativeInit(int width, int height)
         return;
     }
     engine::log("native", "first start, frame %dx%d", width, height);
-    engine::GLView::shared()->setFrameSize(static_cast<float>(width), static_cast<float>(height));
+    engine::GLView::getInstance()->setFrameSize(static_cast<float>(width), static_cast<float>(height));
     if (!s_Delegate) {
         s_Delegate = new AppDelegate();
         // Registered after the audio engine exists, so it runs before the
@@ -51,14 +47,8 @@ void NativeEntry::nativeInit(int width, int height)
 void NativeEntry::restoreGLContext()
 {
     engine::log("native", "GL context recreated: reloading shaders and textures");
-    engine::DrawPrimitives::reset();
-    engine::DrawPrimitives::init();
-    engine::GLStateCache::invalidate();
-    // The batcher's buffer objects died with the old context too.
-    engine::SpriteBatcher::invalidate();
-    engine::ShaderCache::getInstance()->reloadDefaultShaders();
-    engine::TextureCache::getInstance()->reloadAllTextures();
-    engine::NotificationCenter::instance().postNotification("event_come_to_foreground");
+    engine::GLContextRecovery::recover();
+    engine::NotificationCenter::getInstance()->postNotification("event_come_to_foreground");
     engine::Director::getInstance()->setGLDefaultValues();
 }
 

@@ -12,10 +12,10 @@ const char kDefaultXXTEASign[] = "OW";
 
 }  // namespace
 
-ProjectConfig& ProjectConfig::shared()
+ProjectConfig* ProjectConfig::getInstance()
 {
     static ProjectConfig config;
-    return config;
+    return &config;
 }
 
 ProjectConfig::ProjectConfig() { reset(); }
@@ -33,7 +33,7 @@ void ProjectConfig::reset()
 
 std::string ProjectConfig::getProjectDir() const
 {
-    return m_ProjectDir.empty() ? engine::FileUtils::instance().getResourceRoot() : m_ProjectDir;
+    return m_ProjectDir.empty() ? engine::FileUtils::getInstance()->getResourceRoot() : m_ProjectDir;
 }
 
 std::string ProjectConfig::resolve(const std::string& path) const

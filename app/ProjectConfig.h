@@ -2,7 +2,7 @@
 // script is, whether a script debugger is waited for, the precompiled
 // framework archive, and the key and signature of encrypted scripts.
 // "$PROJDIR" in a path stands for the project directory (by default the
-// file utilities' resource root). A host sets shared() before native
+// file utilities' resource root). A host sets getInstance() before native
 // init; the application delegate takes a copy when it is made.
 #pragma once
 
@@ -16,7 +16,7 @@ public:
     static constexpr int kDebuggerNone = 0;
 
     // The configuration the next application delegate starts from.
-    static ProjectConfig& shared();
+    static ProjectConfig* getInstance();
 
     ProjectConfig();
 

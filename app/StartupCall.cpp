@@ -44,16 +44,10 @@ StartupCall* StartupCall::create(AppDelegate* delegate)
 
 std::string StartupCall::mainScriptPath(const std::string& configuredPath)
 {
-    std::string path = engine::FileUtils::instance().fullPathForFilename(configuredPath);
+    std::string path = engine::FileUtils::getInstance()->fullPathForFilename(configuredPath);
     for (char& c : path)
         if (c == '\\') c = '/';
     return path;
-}
-
-std::string StartupCall::scriptDirectory(const std::string& fullPath)
-{
-    size_t slash = fullPath.rfind('/');
-    return slash == std::string::npos ? std::string() : fullPath.substr(0, slash);
 }
 
 void StartupCall::startup()
@@ -68,15 +62,15 @@ void StartupCall::startup()
     stack->setXXTEAKeyAndSign(config.getXXTEAKey(), config.getXXTEASign());
 
     std::string path = mainScriptPath(config.getScriptFileRealPath());
-    std::string dir = scriptDirectory(path);
+    std::string dir = engine::FileUtils::directoryOf(path);
     if (path.find('/') != std::string::npos) luaEngine->addSearchPath(dir.c_str());
 
     if (config.getDebuggerType() != ProjectConfig::kDebuggerNone)
         stack->connectDebugger(config.getDebuggerType(), nullptr, 0, nullptr, dir.c_str());
 
     if (config.isLoadPrecompiledFramework()) {
-        std::string archive = engine::FileUtils::instance().fullPathForFilename(config.getPrecompiledFrameworkPath());
-        if (engine::FileUtils::instance().isFileExist(archive))
+        std::string archive = engine::FileUtils::getInstance()->fullPathForFilename(config.getPrecompiledFrameworkPath());
+        if (engine::FileUtils::getInstance()->isFileExist(archive))
             stack->loadChunksFromZip(archive.c_str());
         else
             engine::log("startup", "no precompiled framework archive at %s", archive.c_str());

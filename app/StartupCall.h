@@ -17,10 +17,8 @@ public:
 
     void startup();
 
-    // The full main-script path with "/" separators, and its directory
-    // ("" when the path has no "/").
+    // The full main-script path with "/" separators.
     static std::string mainScriptPath(const std::string& configuredPath);
-    static std::string scriptDirectory(const std::string& fullPath);
 
 private:
     explicit StartupCall(AppDelegate* delegate) : m_Delegate(delegate) {}

@@ -11,7 +11,6 @@ set(SOURCES
   LinkBinding.cpp
   NativeEntry.cpp
   ProjectConfig.cpp
-  ProjectConfigBridge.cpp
   StartupCall.cpp
   host/PlayerBridge.cpp
 )

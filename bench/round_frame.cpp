@@ -21,12 +21,13 @@ extern "C" {
 #include "app/LinkBinding.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/base/ScriptEngine.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/script/LuaEngine.h"
-#include "engine/script/ScriptEngine.h"
+#include "engine/base/ScriptEngine.h"
 #include "enemies/Monster.h"
 #include "engine/base/ObjectArray.h"
 #include "player/Actor.h"
@@ -85,9 +86,9 @@ MyGame* startRound()
     view->setFrameSize(854, 480);
     view->setDesignResolutionSize(854, 480, engine::ResolutionPolicy::ExactFit);
     engine::Director::getInstance()->setOpenGLView(view);
-    engine::AudioEngine::instance().setForceSilent(true);
-    engine::FileUtils::instance().addSearchPath(packageDir());
-    engine::ScriptEngineManager::instance().setScriptEngine(engine::LuaEngine::getInstance());
+    engine::AudioEngine::getInstance()->setForceSilent(true);
+    engine::FileUtils::getInstance()->addSearchPath(packageDir());
+    engine::ScriptEngineManager::getInstance()->setScriptEngine(engine::LuaEngine::getInstance());
     lua_State* L = engine::LuaEngine::getInstance()->getLuaState();
     luaopen_Link(L);
     std::ifstream in(sourceDir() + "/tests/fixtures/app/round/round_data.lua");
@@ -127,7 +128,7 @@ void BM_RoundFrame(benchmark::State& state)
     if (watched->getPosition() == start) state.SkipWithError("the objects did not move");
     state.SetItemsProcessed(state.iterations() * state.range(0));
     engine::Director::purge();
-    engine::AutoreleasePool::instance().drain();
+    engine::AutoreleasePool::getInstance()->drain();
 }
 BENCHMARK(BM_RoundFrame)->Arg(300)->Unit(benchmark::kMicrosecond);
 
@@ -171,7 +172,7 @@ void BM_ShotsAmongMonsters(benchmark::State& state)
     if (hurt) state.SkipWithError("a monster left Run");
     state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
     engine::Director::purge();
-    engine::AutoreleasePool::instance().drain();
+    engine::AutoreleasePool::getInstance()->drain();
 }
 BENCHMARK(BM_ShotsAmongMonsters)->Args({300, 200})->Unit(benchmark::kMicrosecond);
 
@@ -208,7 +209,7 @@ void BM_RoundFrameMonsters(benchmark::State& state)
     state.counters["monsters_left"] = static_cast<double>(world->getMonsters()->count());
     state.SetItemsProcessed(state.iterations() * count);
     engine::Director::purge();
-    engine::AutoreleasePool::instance().drain();
+    engine::AutoreleasePool::getInstance()->drain();
 }
 // 3000 frames, 50 s of play: before the background change at 100 s
 // clears the field, so the monsters stay on it the whole time.

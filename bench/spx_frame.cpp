@@ -77,7 +77,7 @@ int main(int argc, char** argv)
 
     // Absolute, so file names resolve the same from any working directory.
     root = fs::absolute(root).string();
-    engine::FileUtils::instance().setResourceRoot(root);
+    engine::FileUtils::getInstance()->setResourceRoot(root);
     ResourcesManager::getInstance()->loadSpx("member", "memberG");
     SPXData* data = ResourcesManager::getInstance()->getSpxData("memberG");
     if (!data || data->getTotalFrameCount() == 0 || !data->getTexture2D()) {

@@ -54,7 +54,7 @@ double loadAll(const std::vector<Animation>& all)
     auto start = std::chrono::steady_clock::now();
     for (const Animation& a : all) ResourcesManager::getInstance()->loadSpx(a.dir, a.name);
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    engine::AutoreleasePool::instance().drain();
+    engine::AutoreleasePool::getInstance()->drain();
     return ms;
 }
 
@@ -72,7 +72,7 @@ int main(int argc, char** argv)
     // Absolute, so file names resolve the same from any working directory.
     const std::string root = fs::absolute(packageDir(argc, argv)).string();
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
-    engine::FileUtils::instance().setResourceRoot(root);
+    engine::FileUtils::getInstance()->setResourceRoot(root);
     const std::vector<Animation> all = findAnimations(root);
     if (all.empty()) {
         std::fprintf(stderr, "spx_load: no .sprite files under %s/{affect,member,ui}\n", root.c_str());

@@ -44,7 +44,7 @@ void BM_SystemFontWrap(benchmark::State& state)
     const std::string text = state.range(0) == 0 ? std::string(64000, '\x01') : std::string(64000, 'a');
     engine::TextBitmap out;
     for (auto _ : state)
-        benchmark::DoNotOptimize(engine::FontRasterizer::instance().layout(
+        benchmark::DoNotOptimize(engine::FontRasterizer::getInstance()->layout(
             text, "Arial", 20.f, engine::Size(120.f, 0.f), engine::TextHAlignment::Left, engine::TextVAlignment::Top,
             false, out));
 }

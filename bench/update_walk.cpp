@@ -47,8 +47,8 @@ engine::Scene* buildTree(int nodes, int fanOut)
 
 void BM_UpdateWalk(benchmark::State& state)
 {
-    engine::Director::getInstance()->setOpenGLView(engine::GLView::shared());
-    engine::GLView::shared()->setFrameSize(854, 480);
+    engine::Director::getInstance()->setOpenGLView(engine::GLView::getInstance());
+    engine::GLView::getInstance()->setFrameSize(854, 480);
     engine::Scene* scene = buildTree(static_cast<int>(state.range(0)), 100);
     scene->retain();
     scene->visit();  // sort once, as the first drawn frame would

@@ -1,6 +1,7 @@
 #include "scene/RoundProbe.h"
 
 #include <cstring>
+#include <vector>
 
 #include "app/GameDataCount.h"
 #include "app/GlobalObj.h"
@@ -9,6 +10,7 @@
 #include "enemies/Monster.h"
 #include "engine/base/ObjectArray.h"
 #include "engine/platform/AudioEngine.h"
+#include "engine/platform/RecordingAudioBackend.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -37,11 +39,18 @@ engine::ObjectArray* listNamed(const char* name)
 
 GameObj* object(engine::Node* node) { return dynamic_cast<GameObj*>(node); }
 
+// The log of an installed recording backend; none in production.
+const std::vector<engine::AudioRequest>* audioLog()
+{
+    auto* recorder = dynamic_cast<engine::RecordingAudioBackend*>(engine::AudioEngine::getInstance()->getInstalledBackend());
+    return recorder ? &recorder->requests() : nullptr;
+}
+
 const engine::AudioRequest* request(int index)
 {
-    const auto& log = engine::AudioEngine::instance().requests();
-    if (index < 0 || static_cast<size_t>(index) >= log.size()) return nullptr;
-    return &log[static_cast<size_t>(index)];
+    const auto* log = audioLog();
+    if (!log || index < 0 || static_cast<size_t>(index) >= log->size()) return nullptr;
+    return &(*log)[static_cast<size_t>(index)];
 }
 
 }  // namespace
@@ -142,7 +151,11 @@ float RoundProbe::percentage(engine::Node* node)
     return bar ? bar->getPercentage() : -1.f;
 }
 
-int RoundProbe::audioRequestCount() { return static_cast<int>(engine::AudioEngine::instance().requests().size()); }
+int RoundProbe::audioRequestCount()
+{
+    const auto* log = audioLog();
+    return log ? static_cast<int>(log->size()) : 0;
+}
 
 std::string RoundProbe::audioRequestOp(int index)
 {

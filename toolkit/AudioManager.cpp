@@ -3,7 +3,7 @@
 #include "engine/platform/AudioEngine.h"
 
 namespace {
-engine::AudioEngine& audio() { return engine::AudioEngine::instance(); }
+engine::AudioEngine& audio() { return *engine::AudioEngine::getInstance(); }
 }  // namespace
 
 AudioManager* AudioManager::getInstance()

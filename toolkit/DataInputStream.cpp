@@ -30,7 +30,7 @@ DataInputStream* DataInputStream::createFromBytes(const unsigned char* bytes, ui
 unsigned char* DataInputStream::getFileData(const std::string& path, const char* mode, unsigned long* size)
 {
     if (size) *size = 0;
-    std::vector<unsigned char> bytes = engine::FileUtils::instance().getFileData(path, mode);
+    std::vector<unsigned char> bytes = engine::FileUtils::getInstance()->getFileData(path, mode);
     if (bytes.empty()) return nullptr;
     auto* buffer = new unsigned char[bytes.size()];
     std::memcpy(buffer, bytes.data(), bytes.size());

@@ -37,7 +37,7 @@ protected:
 
 private:
     std::vector<float> m_Vertices;  // x, y per vertex
-    engine::BlendFunc m_BlendFunc{0x0302, 0x0303};  // source alpha, one minus source alpha
+    engine::BlendFunc m_BlendFunc{engine::BlendFunc::kSrcAlpha, engine::BlendFunc::kOneMinusSrcAlpha};
     std::vector<float> m_Colors;    // r, g, b, a per vertex, filled at draw
     engine::ShaderProgram* m_ShaderProgram = nullptr;
 };

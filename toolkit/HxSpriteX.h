@@ -118,7 +118,7 @@ private:
     Listener m_RectListener;
     int m_RectListenerIndex = 0;
     bool m_IsMirror = false;
-    engine::BlendFunc m_BlendFunc{1, 0x0303};
+    engine::BlendFunc m_BlendFunc{engine::BlendFunc::kOne, engine::BlendFunc::kOneMinusSrcAlpha};
     engine::Texture2D* m_Texture = nullptr;
     engine::ShaderProgram* m_ShaderProgram = nullptr;
     std::vector<float> m_VertexColors;  // 4 floats per vertex, 6 per tile ref

@@ -108,22 +108,27 @@ void SPXData::read3_4(DataInputStream* s)
     clear();
     // Every read below first checks that the bytes are there; a count that
     // runs past the end keeps what was complete and stops the whole read.
+    if (readTiles(s) && readFrames(s)) readSequences(s);
+}
+
+bool SPXData::readTiles(DataInputStream* s)
+{
     if (s->size() < 1 + 4) {
         noteProblem("truncated in the header");
-        return;
+        return false;
     }
     int flags = s->readChar();
     int tileCount = s->readInt();
     if (!(flags & kFlagNoTileTable)) {
         if (tileCount < 0) {
             noteProblem("negative tile count");
-            return;
+            return false;
         }
         for (int i = 0; i < tileCount; ++i) {
             if (s->size() < 8) {
                 noteProblem("tile table runs past the end");
                 m_TileCount = static_cast<int32_t>(m_Tiles.size() / 4);
-                return;
+                return false;
             }
             for (int k = 0; k < 4; ++k) m_Tiles.push_back(static_cast<int16_t>(s->readShort()));
         }
@@ -132,27 +137,31 @@ void SPXData::read3_4(DataInputStream* s)
         // No tile table: every tile reference is outside it.
         noteProblem("no tile table");
     }
+    return true;
+}
 
+bool SPXData::readFrames(DataInputStream* s)
+{
     if (s->size() < 4) {
         noteProblem("truncated before the frames");
-        return;
+        return false;
     }
     int frameCount = s->readInt();
     if (frameCount < 0) {
         noteProblem("negative frame count");
-        return;
+        return false;
     }
     for (int f = 0; f < frameCount; ++f) {
         if (s->size() < 12 + 8) {
             noteProblem("frame table runs past the end");
-            return;
+            return false;
         }
         int c = low16(s->readInt());
         int n = low16(s->readInt());
         int r = low16(s->readInt());
         if (c < 0 || n < 0 || r < 0) {
             noteProblem("negative count in a frame");
-            return;
+            return false;
         }
         std::vector<int16_t> rec(kFrameHeader);
         for (int k = 0; k < 4; ++k) rec[4 + k] = static_cast<int16_t>(s->readShort());
@@ -180,30 +189,34 @@ void SPXData::read3_4(DataInputStream* s)
         if (got[0] > m_MaxTileCount) m_MaxTileCount = got[0];
         if (cut) {
             noteProblem("a frame runs past the end");
-            return;
+            return false;
         }
     }
+    return true;
+}
 
+bool SPXData::readSequences(DataInputStream* s)
+{
     if (s->size() < 4) {
         noteProblem("truncated before the sequences");
-        return;
+        return false;
     }
     int sequenceCount = s->readInt();
     if (sequenceCount < 0) {
         noteProblem("negative sequence count");
-        return;
+        return false;
     }
     for (int a = 0; a < sequenceCount; ++a) {
         if (s->size() < 4 + 1 + 4) {
             noteProblem("sequence table runs past the end");
-            return;
+            return false;
         }
         int length = static_cast<int8_t>(static_cast<uint8_t>(s->readInt() & 0xff));
         if (length < 0) {
             // Outside what the format can hold: the whole file is refused.
             clear();
             m_Problem = "a sequence length byte of 128 or more; file rejected";
-            return;
+            return false;
         }
         int layout = s->readChar();
         int value = s->readInt();
@@ -225,9 +238,10 @@ void SPXData::read3_4(DataInputStream* s)
         m_SequenceCount = static_cast<int32_t>(m_Sequences.size());
         if (cut) {
             noteProblem("a sequence runs past the end");
-            return;
+            return false;
         }
     }
+    return true;
 }
 
 void SPXData::init()

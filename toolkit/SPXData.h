@@ -97,6 +97,11 @@ private:
     bool readStream(DataInputStream* stream, engine::Texture2D* texture, const std::string& name);
     void clear();
     void noteProblem(const char* what);
+    // The three tables read3_4 reads in turn; each is false once the read
+    // has stopped (a problem noted).
+    bool readTiles(DataInputStream* stream);
+    bool readFrames(DataInputStream* stream);
+    bool readSequences(DataInputStream* stream);
 
     std::vector<std::vector<float>> m_FrameVertices;
     std::vector<std::vector<float>> m_FrameTexCoords;

@@ -22,7 +22,7 @@ engine::Node* add(engine::Node* parent, const char* picture, const engine::Vec2&
     if (!parent) return nullptr;
     // The engine's loaders would each log a missing file; one line is
     // enough for a hint the tutorial can do without.
-    const engine::FileUtils& files = engine::FileUtils::instance();
+    const engine::FileUtils& files = *engine::FileUtils::getInstance();
     engine::Node* hint = nullptr;
     if (files.isFileExist(files.fullPathForFilename(picture)))
         hint = engine::Sprite::create(picture);

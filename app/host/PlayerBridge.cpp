@@ -8,6 +8,7 @@ extern "C" {
 #include <cstring>
 #include <string>
 
+#include "app/ProjectConfig.h"
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
@@ -25,18 +26,25 @@ int game_bridge_version(void) { return GAME_PLAYER_BRIDGE_VERSION; }
 
 void game_set_project_dir(const char* dir)
 {
-    engine::FileUtils::instance().setResourceRoot(dir ? dir : "");
+    engine::FileUtils::getInstance()->setResourceRoot(dir ? dir : "");
 }
 
 void game_set_data_dir(const char* dir)
 {
     std::string d = dir ? dir : "";
-    engine::FileUtils::instance().setWritablePath(d);
+    engine::FileUtils::getInstance()->setWritablePath(d);
     // The store opens lazily in the new place on its next use.
-    engine::SettingsStore::instance().close();
+    engine::SettingsStore::getInstance()->close();
 }
 
-void game_set_audio_silent(int silent) { engine::AudioEngine::instance().setForceSilent(silent != 0); }
+void game_set_audio_silent(int silent) { engine::AudioEngine::getInstance()->setForceSilent(silent != 0); }
+
+void game_set_script_file(const char* path)
+{
+    ProjectConfig::getInstance()->setScriptFile(path && *path ? path : ProjectConfig::kDefaultScriptFile);
+}
+
+void game_set_debugger_type(int type) { ProjectConfig::getInstance()->setDebuggerType(type); }
 
 void game_set_player_args(int argc, const char* const* argv)
 {

@@ -22,6 +22,13 @@ void game_set_data_dir(const char* dir);
 void game_set_audio_silent(int silent);
 void game_set_player_args(int argc, const char* const* argv);
 
+/* Before native init, overrides of the project configuration (see
+ * ProjectConfig): the main script's path ("$PROJDIR" stands for the project
+ * directory; "" or null restores the default) and the script debugger type
+ * (0 none). */
+void game_set_script_file(const char* path);
+void game_set_debugger_type(int type);
+
 /* The host has made a GL ES 2.0 context current (1) or lost it (0). */
 void game_set_gl_available(int available);
 

@@ -15,9 +15,7 @@ namespace engine {
 
 ActionManager* ActionManager::create()
 {
-    auto* m = new ActionManager();
-    m->autorelease();
-    return m;
+    return autoreleased(new ActionManager());
 }
 
 ActionManager::~ActionManager() { removeAllActions(); }

@@ -12,9 +12,7 @@ Blink::Blink(float duration, int times) : ActionInterval(duration), m_times(time
 Blink* Blink::create(float duration, int times)
 {
     if (times <= 0) log("actions", "blink of %d times does not blink", times);
-    auto* a = new Blink(duration, times);
-    a->autorelease();
-    return a;
+    return autoreleased(new Blink(duration, times));
 }
 
 void Blink::startWithTarget(Node* target)

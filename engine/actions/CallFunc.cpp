@@ -8,9 +8,7 @@ CallFunc::CallFunc(std::function<void(Node*)> fn, Ref* retained) : m_fn(std::mov
 
 CallFunc* CallFunc::createRetaining(std::function<void(Node*)> fn, Ref* retained)
 {
-    auto* a = new CallFunc(std::move(fn), retained);
-    a->autorelease();
-    return a;
+    return autoreleased(new CallFunc(std::move(fn), retained));
 }
 
 CallFunc* CallFunc::createInvalid()

@@ -4,9 +4,7 @@ namespace engine {
 
 DelayTime* DelayTime::create(float duration)
 {
-    auto* a = new DelayTime(duration);
-    a->autorelease();
-    return a;
+    return autoreleased(new DelayTime(duration));
 }
 
 DelayTime* DelayTime::reverse() const { return DelayTime::create(m_duration); }

@@ -4,9 +4,7 @@ namespace engine {
 
 FadeIn* FadeIn::create(float duration)
 {
-    auto* a = new FadeIn(duration);
-    a->autorelease();
-    return a;
+    return autoreleased(new FadeIn(duration));
 }
 
 }  // namespace engine

@@ -4,9 +4,7 @@ namespace engine {
 
 FadeOut* FadeOut::create(float duration)
 {
-    auto* a = new FadeOut(duration);
-    a->autorelease();
-    return a;
+    return autoreleased(new FadeOut(duration));
 }
 
 }  // namespace engine

@@ -10,9 +10,7 @@ FadeTo::FadeTo(float duration, uint8_t opacity) : ActionInterval(duration), m_en
 
 FadeTo* FadeTo::create(float duration, uint8_t opacity)
 {
-    auto* a = new FadeTo(duration, opacity);
-    a->autorelease();
-    return a;
+    return autoreleased(new FadeTo(duration, opacity));
 }
 
 void FadeTo::startWithTarget(Node* target)

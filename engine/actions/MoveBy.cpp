@@ -8,9 +8,7 @@ MoveBy::MoveBy(float duration, const Vec2& delta) : ActionInterval(duration), m_
 
 MoveBy* MoveBy::create(float duration, const Vec2& delta)
 {
-    auto* a = new MoveBy(duration, delta);
-    a->autorelease();
-    return a;
+    return autoreleased(new MoveBy(duration, delta));
 }
 
 void MoveBy::startWithTarget(Node* target)

@@ -8,9 +8,7 @@ MoveTo::MoveTo(float duration, const Vec2& position) : ActionInterval(duration),
 
 MoveTo* MoveTo::create(float duration, const Vec2& position)
 {
-    auto* a = new MoveTo(duration, position);
-    a->autorelease();
-    return a;
+    return autoreleased(new MoveTo(duration, position));
 }
 
 void MoveTo::startWithTarget(Node* target)

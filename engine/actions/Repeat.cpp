@@ -9,10 +9,7 @@ Repeat::Repeat(FiniteTimeAction* action, unsigned int times)
       m_inner(action),
       m_times(times)
 {
-    m_inner->retain();
 }
-
-Repeat::~Repeat() { m_inner->release(); }
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times)
 {
@@ -20,9 +17,7 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times)
         log("actions", "repeat of a null action");
         return nullptr;
     }
-    auto* r = new Repeat(action, times);
-    r->autorelease();
-    return r;
+    return autoreleased(new Repeat(action, times));
 }
 
 void Repeat::startWithTarget(Node* target)

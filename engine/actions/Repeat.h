@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 
@@ -11,7 +12,6 @@ class Repeat : public ActionInterval {
 public:
     // Null action: logged, returns null. times 0 is done at once.
     static Repeat* create(FiniteTimeAction* action, unsigned int times);
-    ~Repeat() override;
 
     void startWithTarget(Node* target) override;
     void step(float dt) override;
@@ -19,14 +19,14 @@ public:
     void stop() override;
     Repeat* reverse() const override;
 
-    FiniteTimeAction* getInnerAction() const { return m_inner; }
+    FiniteTimeAction* getInnerAction() const { return m_inner.get(); }
     unsigned int getTimes() const { return m_times; }
     // Runs finished since the start.
     unsigned int getCompletedRuns() const { return m_completed; }
 
 protected:
     Repeat(FiniteTimeAction* action, unsigned int times);
-    FiniteTimeAction* m_inner;  // retained
+    RefPtr<FiniteTimeAction> m_inner;
     unsigned int m_times;
     unsigned int m_completed = 0;
     bool m_innerStarted = false;

@@ -9,10 +9,7 @@ namespace engine {
 RepeatForever::RepeatForever(FiniteTimeAction* action)
     : ActionInterval(std::numeric_limits<float>::infinity()), m_inner(action)
 {
-    m_inner->retain();
 }
-
-RepeatForever::~RepeatForever() { m_inner->release(); }
 
 RepeatForever* RepeatForever::create(FiniteTimeAction* action)
 {
@@ -20,9 +17,7 @@ RepeatForever* RepeatForever::create(FiniteTimeAction* action)
         log("actions", "repeat-forever of a null action");
         return nullptr;
     }
-    auto* r = new RepeatForever(action);
-    r->autorelease();
-    return r;
+    return autoreleased(new RepeatForever(action));
 }
 
 void RepeatForever::startWithTarget(Node* target)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 
@@ -11,19 +12,18 @@ class RepeatForever : public ActionInterval {
 public:
     // Null action: logged, returns null.
     static RepeatForever* create(FiniteTimeAction* action);
-    ~RepeatForever() override;
 
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override { return false; }
     void stop() override;
 
-    FiniteTimeAction* getInnerAction() const { return m_inner; }
+    FiniteTimeAction* getInnerAction() const { return m_inner.get(); }
     unsigned long getCompletedRuns() const { return m_completed; }
 
 protected:
     explicit RepeatForever(FiniteTimeAction* action);
-    FiniteTimeAction* m_inner;  // retained
+    RefPtr<FiniteTimeAction> m_inner;
     unsigned long m_completed = 0;
     bool m_innerStarted = false;
 };

@@ -8,9 +8,7 @@ RotateBy::RotateBy(float duration, float deltaAngle) : ActionInterval(duration),
 
 RotateBy* RotateBy::create(float duration, float deltaAngle)
 {
-    auto* a = new RotateBy(duration, deltaAngle);
-    a->autorelease();
-    return a;
+    return autoreleased(new RotateBy(duration, deltaAngle));
 }
 
 void RotateBy::startWithTarget(Node* target)

@@ -14,9 +14,7 @@ ScaleBy* ScaleBy::create(float duration, float factor) { return create(duration,
 
 ScaleBy* ScaleBy::create(float duration, float factorX, float factorY)
 {
-    auto* a = new ScaleBy(duration, factorX, factorY);
-    a->autorelease();
-    return a;
+    return autoreleased(new ScaleBy(duration, factorX, factorY));
 }
 
 void ScaleBy::startWithTarget(Node* target)

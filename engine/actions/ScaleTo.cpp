@@ -13,9 +13,7 @@ ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, 
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY)
 {
-    auto* a = new ScaleTo(duration, scaleX, scaleY);
-    a->autorelease();
-    return a;
+    return autoreleased(new ScaleTo(duration, scaleX, scaleY));
 }
 
 void ScaleTo::startWithTarget(Node* target)

@@ -21,26 +21,20 @@ std::vector<FiniteTimeAction*> withoutNulls(const std::vector<FiniteTimeAction*>
 }
 }  // namespace
 
-Sequence::Sequence(std::vector<FiniteTimeAction*> actions) : ActionInterval(0.f), m_actions(std::move(actions))
+Sequence::Sequence(std::vector<FiniteTimeAction*> actions) : ActionInterval(0.f)
 {
     float total = 0.f;
-    for (FiniteTimeAction* a : m_actions) {
-        a->retain();
+    m_actions.reserve(actions.size());
+    for (FiniteTimeAction* a : actions) {
+        m_actions.emplace_back(a);
         total += a->getDuration();
     }
     m_duration = total;
 }
 
-Sequence::~Sequence()
-{
-    for (FiniteTimeAction* a : m_actions) a->release();
-}
-
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions)
 {
-    auto* s = new Sequence(withoutNulls(actions, "sequence"));
-    s->autorelease();
-    return s;
+    return autoreleased(new Sequence(withoutNulls(actions, "sequence")));
 }
 
 Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions)
@@ -61,7 +55,7 @@ void Sequence::step(float dt)
     float remaining = dt > 0.f ? dt : 0.f;
     m_elapsed += remaining;
     while (m_current < m_actions.size()) {
-        FiniteTimeAction* a = m_actions[m_current];
+        FiniteTimeAction* a = m_actions[m_current].get();
         if (!m_currentStarted) {
             a->startWithTarget(m_target);
             m_currentStarted = true;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 
@@ -24,8 +25,6 @@ public:
     {
         return create(std::vector<FiniteTimeAction*>{first, static_cast<FiniteTimeAction*>(rest)...});
     }
-    ~Sequence() override;
-
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override;
@@ -39,7 +38,7 @@ public:
 
 protected:
     explicit Sequence(std::vector<FiniteTimeAction*> actions);
-    std::vector<FiniteTimeAction*> m_actions;  // retained
+    std::vector<RefPtr<FiniteTimeAction>> m_actions;
     size_t m_current = 0;
     bool m_currentStarted = false;
 };

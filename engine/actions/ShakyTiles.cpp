@@ -16,9 +16,7 @@ ShakyTiles* ShakyTiles::create(float duration, int cols, int rows, int range, bo
 {
     if (cols < 1 || rows < 1 || range < 0)
         log("actions", "shaky tiles with grid %d x %d and range %d: it will only keep time", cols, rows, range);
-    auto* a = new ShakyTiles(duration, cols, rows, range, shakeZ);
-    a->autorelease();
-    return a;
+    return autoreleased(new ShakyTiles(duration, cols, rows, range, shakeZ));
 }
 
 void ShakyTiles::startWithTarget(Node* target)

@@ -12,25 +12,17 @@ Spawn::Spawn(std::vector<FiniteTimeAction*> actions) : ActionInterval(0.f)
     m_slots.reserve(actions.size());
     for (FiniteTimeAction* a : actions) {
         if (!a) continue;
-        a->retain();
         m_slots.push_back({a, false});
         longest = std::max(longest, a->getDuration());
     }
     m_duration = longest;
 }
 
-Spawn::~Spawn()
-{
-    for (Slot& s : m_slots) s.action->release();
-}
-
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions)
 {
     for (size_t i = 0; i + 1 < actions.size(); ++i)
         if (!actions[i]) log("actions", "spawn: null action at index %zu skipped", i);
-    auto* s = new Spawn(actions);
-    s->autorelease();
-    return s;
+    return autoreleased(new Spawn(actions));
 }
 
 Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> actions)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 
@@ -21,8 +22,6 @@ public:
     {
         return create(std::vector<FiniteTimeAction*>{first, static_cast<FiniteTimeAction*>(rest)...});
     }
-    ~Spawn() override;
-
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override;
@@ -35,7 +34,7 @@ public:
 protected:
     explicit Spawn(std::vector<FiniteTimeAction*> actions);
     struct Slot {
-        FiniteTimeAction* action;  // retained
+        RefPtr<FiniteTimeAction> action;
         bool running;
     };
     std::vector<Slot> m_slots;

@@ -6,10 +6,10 @@
 
 namespace engine {
 
-AutoreleasePool& AutoreleasePool::instance()
+AutoreleasePool* AutoreleasePool::getInstance()
 {
     static AutoreleasePool pool;
-    return pool;
+    return &pool;
 }
 
 void AutoreleasePool::add(Ref* object)

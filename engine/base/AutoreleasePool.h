@@ -11,7 +11,7 @@ class Ref;
 
 class AutoreleasePool {
 public:
-    static AutoreleasePool& instance();
+    static AutoreleasePool* getInstance();
 
     void add(Ref* object);
     // Releases every queued object once. Objects queued while draining are

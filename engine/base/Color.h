@@ -28,8 +28,13 @@ struct Color4F {
 
 // GL blend factors, kept as plain numbers so headers need no GL include.
 struct BlendFunc {
-    unsigned int src = 1;       // GL_ONE: textures carry premultiplied alpha
-    unsigned int dst = 0x0303;  // GL_ONE_MINUS_SRC_ALPHA
+    // The factors the engine and game use, by their GL values.
+    static constexpr unsigned int kOne = 1;                    // GL_ONE
+    static constexpr unsigned int kSrcAlpha = 0x0302;          // GL_SRC_ALPHA
+    static constexpr unsigned int kOneMinusSrcAlpha = 0x0303;  // GL_ONE_MINUS_SRC_ALPHA
+
+    unsigned int src = kOne;  // textures carry premultiplied alpha
+    unsigned int dst = kOneMinusSrcAlpha;
     bool operator==(const BlendFunc& o) const { return src == o.src && dst == o.dst; }
 };
 

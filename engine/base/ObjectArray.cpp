@@ -6,9 +6,7 @@ namespace engine {
 
 ObjectArray* ObjectArray::create()
 {
-    auto* a = new ObjectArray();
-    a->autorelease();
-    return a;
+    return autoreleased(new ObjectArray());
 }
 
 ObjectArray::~ObjectArray() { removeAllObjects(); }

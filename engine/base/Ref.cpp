@@ -2,7 +2,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
-#include "engine/script/ScriptEngine.h"
+#include "engine/base/ScriptEngine.h"
 
 namespace engine {
 
@@ -17,7 +17,7 @@ Ref::~Ref()
     --g_liveObjects;
     // A script variable may still name this object; make its use a script
     // error instead of a read of freed memory.
-    if (ScriptEngine* se = ScriptEngineManager::instance().getScriptEngine()) se->removeScriptObject(this);
+    if (ScriptEngine* se = ScriptEngineManager::getInstance()->getScriptEngine()) se->removeScriptObject(this);
 }
 
 void Ref::retain() { ++m_referenceCount; }
@@ -25,7 +25,7 @@ void Ref::retain() { ++m_referenceCount; }
 void Ref::release()
 {
     if (m_referenceCount == 0) {
-        log("engine", "release of an object with no reference left");
+        log("objects", "release of an object with no reference left");
         return;
     }
     if (--m_referenceCount == 0) delete this;
@@ -33,7 +33,7 @@ void Ref::release()
 
 Ref* Ref::autorelease()
 {
-    AutoreleasePool::instance().add(this);
+    AutoreleasePool::getInstance()->add(this);
     return this;
 }
 

@@ -30,6 +30,21 @@ private:
     unsigned int m_referenceCount = 1;
 };
 
+// The tail of every create(): hands a new object out under automatic
+// release, or frees it and returns null when its initialisation failed.
+//     auto* s = new Sprite();
+//     return autoreleased(s, s->initWithFile(path));
+template <class T>
+T* autoreleased(T* object, bool initialised = true)
+{
+    if (!initialised) {
+        object->release();
+        return nullptr;
+    }
+    object->autorelease();
+    return object;
+}
+
 template <class T>
 void safeRetain(T* p)
 {

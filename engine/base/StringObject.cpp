@@ -7,9 +7,7 @@ namespace engine {
 
 StringObject* StringObject::create(const std::string& text)
 {
-    auto* s = new StringObject(text);
-    s->autorelease();
-    return s;
+    return autoreleased(new StringObject(text));
 }
 
 int StringObject::intValue() const { return static_cast<int>(std::strtol(m_text.c_str(), nullptr, 10)); }

@@ -6,5 +6,6 @@ set(SOURCES
   Mat4.cpp
   ObjectArray.cpp
   Ref.cpp
+  ScriptEngine.cpp
   StringObject.cpp
 )

@@ -36,19 +36,16 @@ void Director::purge()
 {
     delete g_director;
     g_director = nullptr;
-    AutoreleasePool::instance().drain();
+    AutoreleasePool::getInstance()->drain();
 }
 
 Director::Director()
 {
     m_scheduler = Scheduler::create();
-    m_scheduler->retain();
     m_actionManager = ActionManager::create();
-    m_actionManager->retain();
-    ActionManager* actions = m_actionManager;
-    m_scheduler->scheduleUpdate(m_actionManager, kActionManagerPriority, false,
-                                [actions](float dt) { actions->update(dt); });
-    m_touchDispatcher = new TouchDispatcher();
+    ActionManager* actions = m_actionManager.get();
+    m_scheduler->scheduleUpdate(actions, kActionManagerPriority, false, [actions](float dt) { actions->update(dt); });
+    m_touchDispatcher = std::make_unique<TouchDispatcher>();
 }
 
 Director::~Director()
@@ -57,27 +54,23 @@ Director::~Director()
         m_runningScene->onExit();
         m_runningScene->cleanup();
     }
-    safeRelease(m_runningScene);
-    safeRelease(m_nextScene);
+    m_runningScene.reset();
+    m_nextScene.reset();
     // Nodes kept only by their actions die here, and a layer among them
     // still leaves the touch dispatcher: it goes last.
     m_actionManager->removeAllActions();
-    m_scheduler->unscheduleAllForTarget(m_actionManager);
-    delete m_touchDispatcher;
-    m_touchDispatcher = nullptr;
-    safeRelease(m_actionManager);
-    // Nodes that die with the scheduler's functions look for it: gone first.
-    Scheduler* scheduler = m_scheduler;
-    m_scheduler = nullptr;
-    scheduler->release();
-    safeRelease(m_view);
+    m_scheduler->unscheduleAllForTarget(m_actionManager.get());
+    m_touchDispatcher.reset();
+    m_actionManager.reset();
+    // Nodes that die with the scheduler's functions look for it: reset()
+    // clears the member before the release.
+    m_scheduler.reset();
+    m_view.reset();
 }
 
 void Director::setOpenGLView(GLView* view)
 {
-    if (view == m_view) return;
-    safeRetain(view);
-    safeRelease(m_view);
+    if (view == m_view.get()) return;
     m_view = view;
     applyProjection();
 }
@@ -93,7 +86,6 @@ void Director::runWithScene(Scene* scene)
         replaceScene(scene);
         return;
     }
-    scene->retain();
     m_runningScene = scene;
     scene->onEnter();
     scene->onEnterTransitionDidFinish();
@@ -106,21 +98,18 @@ void Director::replaceScene(Scene* scene)
         runWithScene(scene);
         return;
     }
-    scene->retain();
-    safeRelease(m_nextScene);
     m_nextScene = scene;
 }
 
 void Director::setNextScene()
 {
-    Scene* next = m_nextScene;
-    m_nextScene = nullptr;
+    RefPtr<Scene> next = std::move(m_nextScene);
     if (m_runningScene) {
         m_runningScene->onExit();
         m_runningScene->cleanup();
-        m_runningScene->release();
+        m_runningScene.reset();
     }
-    m_runningScene = next;  // keeps the reference replaceScene took
+    m_runningScene = std::move(next);
     m_runningScene->onEnter();
     m_runningScene->onEnterTransitionDidFinish();
 }
@@ -187,7 +176,7 @@ void Director::setClearColor(float r, float g, float b, float a)
 void Director::mainLoop(float dt)
 {
     if (!m_animating) {
-        AutoreleasePool::instance().drain();
+        AutoreleasePool::getInstance()->drain();
         return;
     }
     if (m_nextDeltaTimeZero) {
@@ -211,7 +200,7 @@ void Director::mainLoop(float dt)
     m_lastFrameTiming.drawMs = ms(logicDone, Clock::now());
     m_lastFrameTiming.drawCalls = GLStateCache::drawCalls() - callsBefore;
     ++m_totalFrames;
-    AutoreleasePool::instance().drain();
+    AutoreleasePool::getInstance()->drain();
 }
 
 void Director::drawScene()
@@ -241,22 +230,22 @@ std::vector<Vec2> toDesign(GLView* view, const std::vector<float>& xs, const std
 
 void Director::handleTouchesBegin(const std::vector<int>& ids, const std::vector<float>& xs, const std::vector<float>& ys)
 {
-    m_touchDispatcher->handleTouches(TouchPhase::Began, ids, toDesign(m_view, xs, ys));
+    m_touchDispatcher->handleTouches(TouchPhase::Began, ids, toDesign(m_view.get(), xs, ys));
 }
 
 void Director::handleTouchesMove(const std::vector<int>& ids, const std::vector<float>& xs, const std::vector<float>& ys)
 {
-    m_touchDispatcher->handleTouches(TouchPhase::Moved, ids, toDesign(m_view, xs, ys));
+    m_touchDispatcher->handleTouches(TouchPhase::Moved, ids, toDesign(m_view.get(), xs, ys));
 }
 
 void Director::handleTouchesEnd(const std::vector<int>& ids, const std::vector<float>& xs, const std::vector<float>& ys)
 {
-    m_touchDispatcher->handleTouches(TouchPhase::Ended, ids, toDesign(m_view, xs, ys));
+    m_touchDispatcher->handleTouches(TouchPhase::Ended, ids, toDesign(m_view.get(), xs, ys));
 }
 
 void Director::handleTouchesCancel(const std::vector<int>& ids, const std::vector<float>& xs, const std::vector<float>& ys)
 {
-    m_touchDispatcher->handleTouches(TouchPhase::Cancelled, ids, toDesign(m_view, xs, ys));
+    m_touchDispatcher->handleTouches(TouchPhase::Cancelled, ids, toDesign(m_view.get(), xs, ys));
 }
 
 void Director::deliverAcceleration(const Acceleration& acceleration)

@@ -3,10 +3,12 @@
 // autorelease pool. The host calls mainLoop once per frame with its dt.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/base/Rect.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/core/Accelerometer.h"
 #include "engine/core/FrameTiming.h"
 
@@ -30,17 +32,17 @@ public:
     static void purge();
 
     void setOpenGLView(GLView* view);
-    GLView* getOpenGLView() const { return m_view; }
+    GLView* getOpenGLView() const { return m_view.get(); }
     // The design size; the frame size while no design resolution is set.
     Size getWinSize() const;
     Size getWinSizeInPixels() const;
 
-    Scene* getRunningScene() const { return m_runningScene; }
+    Scene* getRunningScene() const { return m_runningScene.get(); }
     void runWithScene(Scene* scene);
     // Takes effect at the scene-swap step of the next frame (or of this one
     // when called during its tick).
     void replaceScene(Scene* scene);
-    Scene* getNextScene() const { return m_nextScene; }
+    Scene* getNextScene() const { return m_nextScene.get(); }
 
     void pause();
     void resume();
@@ -66,9 +68,9 @@ public:
     // dt the last tick used (0 on the first frame after a resume).
     float getDeltaTime() const { return m_deltaTime; }
 
-    Scheduler* getScheduler() const { return m_scheduler; }
-    ActionManager* getActionManager() const { return m_actionManager; }
-    TouchDispatcher* getTouchDispatcher() const { return m_touchDispatcher; }
+    Scheduler* getScheduler() const { return m_scheduler.get(); }
+    ActionManager* getActionManager() const { return m_actionManager.get(); }
+    TouchDispatcher* getTouchDispatcher() const { return m_touchDispatcher.get(); }
 
     // Touches in frame pixels (origin top-left), converted through the view.
     void handleTouchesBegin(const std::vector<int>& ids, const std::vector<float>& xs, const std::vector<float>& ys);
@@ -87,12 +89,12 @@ private:
     ~Director();
     void setNextScene();
 
-    GLView* m_view = nullptr;
-    Scene* m_runningScene = nullptr;
-    Scene* m_nextScene = nullptr;
-    Scheduler* m_scheduler = nullptr;
-    ActionManager* m_actionManager = nullptr;
-    TouchDispatcher* m_touchDispatcher = nullptr;
+    RefPtr<GLView> m_view;
+    RefPtr<Scene> m_runningScene;
+    RefPtr<Scene> m_nextScene;
+    RefPtr<Scheduler> m_scheduler;
+    RefPtr<ActionManager> m_actionManager;
+    std::unique_ptr<TouchDispatcher> m_touchDispatcher;
     AccelerometerDelegate* m_accelerometerDelegate = nullptr;
     Acceleration m_lastAcceleration;
     bool m_paused = false;

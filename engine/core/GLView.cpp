@@ -9,7 +9,7 @@
 
 namespace engine {
 
-GLView* GLView::shared()
+GLView* GLView::getInstance()
 {
     static GLView* view = [] {
         auto* v = new GLView();  // kept for the process
@@ -20,9 +20,7 @@ GLView* GLView::shared()
 
 GLView* GLView::create()
 {
-    auto* v = new GLView();
-    v->autorelease();
-    return v;
+    return autoreleased(new GLView());
 }
 
 void GLView::setFrameSize(float width, float height)

@@ -16,7 +16,7 @@ enum class ResolutionPolicy {
 class GLView : public Ref {
 public:
     // The process-wide view the host sets the frame size on.
-    static GLView* shared();
+    static GLView* getInstance();
     static GLView* create();
 
     void setFrameSize(float width, float height);

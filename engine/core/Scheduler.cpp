@@ -13,9 +13,7 @@ constexpr double kDueTolerance = 1e-5;
 
 Scheduler* Scheduler::create()
 {
-    auto* s = new Scheduler();
-    s->autorelease();
-    return s;
+    return autoreleased(new Scheduler());
 }
 
 Scheduler::~Scheduler()

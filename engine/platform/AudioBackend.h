@@ -29,6 +29,9 @@ public:
     virtual void preloadEffect(const std::string& path) = 0;
     virtual void unloadEffect(const std::string& path) = 0;
     virtual void setEffectsVolume(float volume) = 0;
+
+    // The engine shuts sound down (the backend may be kept, if installed).
+    virtual void end() {}
 };
 
 }  // namespace engine

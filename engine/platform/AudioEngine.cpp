@@ -14,10 +14,10 @@ namespace {
 unsigned int g_nextEffectId = 1;
 }
 
-AudioEngine& AudioEngine::instance()
+AudioEngine* AudioEngine::getInstance()
 {
     static AudioEngine engine;
-    return engine;
+    return &engine;
 }
 
 AudioEngine::AudioEngine()
@@ -35,10 +35,15 @@ void AudioEngine::setForceSilent(bool silent)
     m_backend.reset();
 }
 
-bool AudioEngine::isSilent() const { return m_forceSilent || !m_backend || m_backend->isSilent(); }
+bool AudioEngine::isSilent() const
+{
+    if (m_installed) return m_installed->isSilent();
+    return m_forceSilent || !m_backend || m_backend->isSilent();
+}
 
 AudioBackend& AudioEngine::backend()
 {
+    if (m_installed) return *m_installed;
     if (!m_backend) {
         AudioBackend* sdl = m_forceSilent ? nullptr : SdlAudioBackend::tryOpen();
         if (sdl)
@@ -51,125 +56,76 @@ AudioBackend& AudioEngine::backend()
     return *m_backend;
 }
 
-void AudioEngine::record(const std::string& op, const std::string& path, bool loop, unsigned int id, bool release)
+void AudioEngine::installBackend(AudioBackend* backend)
 {
-    AudioRequest r;
-    r.op = op;
-    r.path = path;
-    r.loop = loop;
-    r.id = id;
-    r.release = release;
-    m_requests.push_back(std::move(r));
-    // Long sessions must not grow without bound.
-    if (m_requests.size() > 4096) m_requests.erase(m_requests.begin(), m_requests.begin() + 2048);
+    m_installed = backend;
+    if (!backend) return;
+    backend->setMusicVolume(m_musicVolume);
+    backend->setEffectsVolume(m_effectsVolume);
 }
 
 void AudioEngine::playBackgroundMusic(const std::string& path, bool loop)
 {
-    std::string full = FileUtils::instance().fullPathForFilename(path);
-    record("playMusic", full, loop);
+    std::string full = FileUtils::getInstance()->fullPathForFilename(path);
     backend().playMusic(full, loop);
 }
 
-void AudioEngine::stopBackgroundMusic(bool releaseData)
-{
-    record("stopMusic", "", false, 0, releaseData);
-    backend().stopMusic(releaseData);
-}
+void AudioEngine::stopBackgroundMusic(bool releaseData) { backend().stopMusic(releaseData); }
 
-void AudioEngine::pauseBackgroundMusic()
-{
-    record("pauseMusic");
-    backend().pauseMusic();
-}
+void AudioEngine::pauseBackgroundMusic() { backend().pauseMusic(); }
 
-void AudioEngine::resumeBackgroundMusic()
-{
-    record("resumeMusic");
-    backend().resumeMusic();
-}
+void AudioEngine::resumeBackgroundMusic() { backend().resumeMusic(); }
 
-void AudioEngine::rewindBackgroundMusic()
-{
-    record("rewindMusic");
-    backend().rewindMusic();
-}
+void AudioEngine::rewindBackgroundMusic() { backend().rewindMusic(); }
 
-bool AudioEngine::isBackgroundMusicPlaying() const { return m_backend && m_backend->isMusicPlaying(); }
+bool AudioEngine::isBackgroundMusicPlaying() const { return current() && current()->isMusicPlaying(); }
 
 void AudioEngine::setBackgroundMusicVolume(float volume)
 {
     m_musicVolume = std::clamp(volume, 0.f, 1.f);
-    if (m_backend) m_backend->setMusicVolume(m_musicVolume);
+    if (AudioBackend* b = current()) b->setMusicVolume(m_musicVolume);
 }
 
 unsigned int AudioEngine::playEffect(const std::string& path, bool loop)
 {
-    std::string full = FileUtils::instance().fullPathForFilename(path);
+    std::string full = FileUtils::getInstance()->fullPathForFilename(path);
     unsigned int id = g_nextEffectId++;
-    record("playEffect", full, loop, id);
     return backend().playEffect(id, full, loop) ? id : 0;
 }
 
-void AudioEngine::pauseEffect(unsigned int id)
-{
-    record("pauseEffect", "", false, id);
-    backend().pauseEffect(id);
-}
+void AudioEngine::pauseEffect(unsigned int id) { backend().pauseEffect(id); }
 
-void AudioEngine::resumeEffect(unsigned int id)
-{
-    record("resumeEffect", "", false, id);
-    backend().resumeEffect(id);
-}
+void AudioEngine::resumeEffect(unsigned int id) { backend().resumeEffect(id); }
 
-void AudioEngine::stopEffect(unsigned int id)
-{
-    record("stopEffect", "", false, id);
-    backend().stopEffect(id);
-}
+void AudioEngine::stopEffect(unsigned int id) { backend().stopEffect(id); }
 
-void AudioEngine::pauseAllEffects()
-{
-    record("pauseAllEffects");
-    backend().pauseAllEffects();
-}
+void AudioEngine::pauseAllEffects() { backend().pauseAllEffects(); }
 
-void AudioEngine::resumeAllEffects()
-{
-    record("resumeAllEffects");
-    backend().resumeAllEffects();
-}
+void AudioEngine::resumeAllEffects() { backend().resumeAllEffects(); }
 
-void AudioEngine::stopAllEffects()
-{
-    record("stopAllEffects");
-    backend().stopAllEffects();
-}
+void AudioEngine::stopAllEffects() { backend().stopAllEffects(); }
 
 void AudioEngine::preloadEffect(const std::string& path)
 {
-    std::string full = FileUtils::instance().fullPathForFilename(path);
-    record("preloadEffect", full);
+    std::string full = FileUtils::getInstance()->fullPathForFilename(path);
     backend().preloadEffect(full);
 }
 
 void AudioEngine::unloadEffect(const std::string& path)
 {
-    std::string full = FileUtils::instance().fullPathForFilename(path);
-    record("unloadEffect", full);
+    std::string full = FileUtils::getInstance()->fullPathForFilename(path);
     backend().unloadEffect(full);
 }
 
 void AudioEngine::setEffectsVolume(float volume)
 {
     m_effectsVolume = std::clamp(volume, 0.f, 1.f);
-    if (m_backend) m_backend->setEffectsVolume(m_effectsVolume);
+    if (AudioBackend* b = current()) b->setEffectsVolume(m_effectsVolume);
 }
 
 void AudioEngine::end()
 {
-    record("end");
+    if (AudioBackend* b = current()) b->end();
     m_backend.reset();
 }
 

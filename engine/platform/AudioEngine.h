@@ -1,6 +1,7 @@
 // Background music and sound effects. Backed by SDL2_mixer (MP3, OGG,
-// WAV); when no audio device opens, a silent backend takes over. Either
-// way every request is recorded, so tests can see what was asked.
+// WAV); when no audio device opens, a silent backend takes over. Tests
+// install a backend of their own (RecordingAudioBackend) to see what was
+// asked.
 #pragma once
 
 #include <memory>
@@ -11,20 +12,9 @@ namespace engine {
 
 class AudioBackend;
 
-struct AudioRequest {
-    std::string op;    // "playMusic", "stopMusic", "pauseMusic", "resumeMusic",
-                       // "rewindMusic", "playEffect", "pauseEffect",
-                       // "pauseAllEffects", "resumeAllEffects", "stopEffect",
-                       // "stopAllEffects", "preloadEffect", "unloadEffect", "end"
-    std::string path;  // full path where the request names a file
-    bool loop = false;
-    unsigned int id = 0;  // effect id where the request has one
-    bool release = false;  // stopMusic: data released
-};
-
 class AudioEngine {
 public:
-    static AudioEngine& instance();
+    static AudioEngine* getInstance();
     ~AudioEngine();
 
     // Opens the device on first use; forceSilent keeps it closed (tests,
@@ -57,20 +47,21 @@ public:
     // Stops everything and closes the device.
     void end();
 
-    const std::vector<AudioRequest>& requests() const { return m_requests; }
-    void clearRequests() { m_requests.clear(); }
+    // A backend the caller owns, used instead of the device (and kept over
+    // end() and setForceSilent) until null is installed.
+    void installBackend(AudioBackend* backend);
+    AudioBackend* getInstalledBackend() const { return m_installed; }
 
 private:
     AudioEngine();
     AudioBackend& backend();
-    void record(const std::string& op, const std::string& path = "", bool loop = false, unsigned int id = 0,
-                bool release = false);
+    AudioBackend* current() const { return m_installed ? m_installed : m_backend.get(); }
 
     std::unique_ptr<AudioBackend> m_backend;
+    AudioBackend* m_installed = nullptr;
     bool m_forceSilent = false;
     float m_musicVolume = 1.f;
     float m_effectsVolume = 1.f;
-    std::vector<AudioRequest> m_requests;
 };
 
 }  // namespace engine

@@ -42,10 +42,10 @@ bool makeDirectories(const std::string& dir)
 
 }  // namespace
 
-FileUtils& FileUtils::instance()
+FileUtils* FileUtils::getInstance()
 {
     static FileUtils utils;
-    return utils;
+    return &utils;
 }
 
 void FileUtils::setResourceRoot(const std::string& root)

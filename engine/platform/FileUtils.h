@@ -12,7 +12,7 @@ namespace engine {
 
 class FileUtils {
 public:
-    static FileUtils& instance();
+    static FileUtils* getInstance();
 
     // The package directory relative names are looked up in ("" = cwd).
     void setResourceRoot(const std::string& root);

@@ -4,10 +4,10 @@
 
 namespace engine {
 
-NotificationCenter& NotificationCenter::instance()
+NotificationCenter* NotificationCenter::getInstance()
 {
     static NotificationCenter center;
-    return center;
+    return &center;
 }
 
 void NotificationCenter::addObserver(const void* observer, const std::string& name, Handler handler)

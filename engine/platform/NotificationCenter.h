@@ -14,7 +14,7 @@ class NotificationCenter {
 public:
     using Handler = std::function<void(Ref* object)>;
 
-    static NotificationCenter& instance();
+    static NotificationCenter* getInstance();
 
     // `observer` identifies the registration (not retained). A second
     // registration of the same observer and name is ignored.

@@ -14,7 +14,7 @@
 namespace engine {
 
 namespace {
-const char* kTag = "PropertyList";
+const char* const kTag = "plist";
 
 // Nesting deeper than this is treated as damage, so a hostile file cannot
 // exhaust the stack.
@@ -113,7 +113,7 @@ Ref* PropertyList::readBuffer(const char* data, size_t length, const std::string
 
 Ref* PropertyList::readFile(const std::string& path)
 {
-    std::vector<unsigned char> bytes = FileUtils::instance().getFileData(path, "rb");
+    std::vector<unsigned char> bytes = FileUtils::getInstance()->getFileData(path, "rb");
     if (bytes.empty()) return nullptr;
     return readBuffer(reinterpret_cast<const char*>(bytes.data()), bytes.size(), path);
 }

@@ -13,7 +13,7 @@ namespace {
 // SDL reads a device or a pipe without end.
 bool loadable(const std::string& path)
 {
-    if (FileUtils::instance().isReadableFile(path)) return true;
+    if (FileUtils::getInstance()->isReadableFile(path)) return true;
     SDL_SetError("not a readable file");
     return false;
 }

@@ -15,10 +15,10 @@
 
 namespace engine {
 
-SettingsStore& SettingsStore::instance()
+SettingsStore* SettingsStore::getInstance()
 {
     static SettingsStore store;
-    return store;
+    return &store;
 }
 
 SettingsStore::~SettingsStore() { close(); }
@@ -135,7 +135,7 @@ void SettingsStore::close()
 bool SettingsStore::ensureOpen()
 {
     if (m_db) return true;
-    return open(FileUtils::instance().getWritablePath() + "settings.sqlite");
+    return open(FileUtils::getInstance()->getWritablePath() + "settings.sqlite");
 }
 
 bool SettingsStore::readRaw(const char* key, std::string& out)

@@ -12,7 +12,7 @@ namespace engine {
 
 class SettingsStore {
 public:
-    static SettingsStore& instance();
+    static SettingsStore* getInstance();
     ~SettingsStore();
 
     // Opens (creating) the store file; the default is

@@ -33,6 +33,11 @@ public:
     void preloadEffect(const std::string&) override {}
     void unloadEffect(const std::string&) override {}
     void setEffectsVolume(float) override {}
+    void end() override
+    {
+        m_musicLoaded = false;
+        m_musicPaused = false;
+    }
 
 private:
     bool m_musicLoaded = false;

@@ -4,6 +4,7 @@ set(SOURCES
   FileUtils.cpp
   NotificationCenter.cpp
   PropertyList.cpp
+  RecordingAudioBackend.cpp
   SdlAudioBackend.cpp
   SettingsStore.cpp
 )

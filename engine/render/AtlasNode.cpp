@@ -11,23 +11,13 @@ namespace engine {
 AtlasNode* AtlasNode::create(const std::string& tileFile, int itemWidth, int itemHeight, size_t itemsToRender)
 {
     auto* node = new AtlasNode();
-    if (!node->initWithTileFile(tileFile, itemWidth, itemHeight, itemsToRender)) {
-        node->release();
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return autoreleased(node, node->initWithTileFile(tileFile, itemWidth, itemHeight, itemsToRender));
 }
 
 AtlasNode* AtlasNode::createWithTexture(Texture2D* texture, int itemWidth, int itemHeight, size_t itemsToRender)
 {
     auto* node = new AtlasNode();
-    if (!node->initWithTexture(texture, itemWidth, itemHeight, itemsToRender)) {
-        node->release();
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return autoreleased(node, node->initWithTexture(texture, itemWidth, itemHeight, itemsToRender));
 }
 
 AtlasNode::~AtlasNode() = default;
@@ -36,7 +26,7 @@ bool AtlasNode::initWithTileFile(const std::string& tileFile, int itemWidth, int
 {
     Texture2D* texture = TextureCache::getInstance()->addImage(tileFile);
     if (!texture) {
-        log("AtlasNode", "no picture \"%s\"", tileFile.c_str());
+        log("sprite", "no picture \"%s\"", tileFile.c_str());
         return false;
     }
     return initWithTexture(texture, itemWidth, itemHeight, itemsToRender);
@@ -46,7 +36,7 @@ bool AtlasNode::initWithTexture(Texture2D* texture, int itemWidth, int itemHeigh
 {
     if (!Node::init()) return false;
     if (!texture || itemWidth <= 0 || itemHeight <= 0) {
-        log("AtlasNode", "needs a texture and a positive item size (%d x %d)", itemWidth, itemHeight);
+        log("sprite", "needs a texture and a positive item size (%d x %d)", itemWidth, itemHeight);
         return false;
     }
     m_itemWidth = itemWidth;

@@ -86,31 +86,26 @@ uint64_t pairKey(char32_t first, char32_t second)
 
 BMFontConfiguration* BMFontConfiguration::create(const std::string& fntFile)
 {
-    std::string fullPath = FileUtils::instance().fullPathForFilename(fntFile);
-    std::string text = FileUtils::instance().getStringFromFile(fullPath);
+    std::string fullPath = FileUtils::getInstance()->fullPathForFilename(fntFile);
+    std::string text = FileUtils::getInstance()->getStringFromFile(fullPath);
     if (text.empty()) {
-        log("bmfont", "cannot read font \"%s\"", fntFile.c_str());
+        log("font", "cannot read font \"%s\"", fntFile.c_str());
         return nullptr;
     }
     BMFontConfiguration* config = createWithString(text, FileUtils::directoryOf(fullPath));
-    if (!config) log("bmfont", "\"%s\" is not a usable .fnt file", fntFile.c_str());
+    if (!config) log("font", "\"%s\" is not a usable .fnt file", fntFile.c_str());
     return config;
 }
 
 BMFontConfiguration* BMFontConfiguration::createWithString(const std::string& text, const std::string& directory)
 {
     auto* config = new BMFontConfiguration();
-    if (!config->parse(text, directory)) {
-        delete config;
-        return nullptr;
-    }
-    config->autorelease();
-    return config;
+    return autoreleased(config, config->parse(text, directory));
 }
 
 BMFontConfiguration* BMFontConfiguration::cached(const std::string& fntFile)
 {
-    std::string key = FileUtils::instance().fullPathForFilename(fntFile);
+    std::string key = FileUtils::getInstance()->fullPathForFilename(fntFile);
     auto it = cache().find(key);
     if (it != cache().end()) return it->second.get();
     BMFontConfiguration* config = create(fntFile);
@@ -121,7 +116,7 @@ BMFontConfiguration* BMFontConfiguration::cached(const std::string& fntFile)
 
 void BMFontConfiguration::removeFromCache(const std::string& fntFile)
 {
-    cache().erase(FileUtils::instance().fullPathForFilename(fntFile));
+    cache().erase(FileUtils::getInstance()->fullPathForFilename(fntFile));
 }
 
 void BMFontConfiguration::purgeCache() { cache().clear(); }
@@ -160,13 +155,13 @@ void BMFontConfiguration::parseLine(const std::string& tag, const Fields& fields
         long id = number(fields, "id", -1);
         auto file = fields.find("file");
         if (id < 0 || id > 255 || file == fields.end() || file->second.empty()) {
-            log("bmfont", "page line without id or file skipped");
+            log("font", "page line without id or file skipped");
             return;
         }
         if (m_pages.size() <= static_cast<size_t>(id)) m_pages.resize(static_cast<size_t>(id) + 1);
         const std::string& name = file->second;
         m_pages[static_cast<size_t>(id)] =
-            (directory.empty() || FileUtils::instance().isAbsolutePath(name)) ? name : directory + "/" + name;
+            (directory.empty() || FileUtils::getInstance()->isAbsolutePath(name)) ? name : directory + "/" + name;
     } else if (tag == "char") {
         long id = number(fields, "id", -1);
         if (id < 0 || id > 0x10FFFF) return;

@@ -76,7 +76,7 @@ void FontLocator::purgeCache() { cache().clear(); }
 std::string FontLocator::lookUp(const std::string& fontName)
 {
     if (looksLikeFontFile(fontName)) {
-        std::string inPackage = FileUtils::instance().fullPathForFilename(fontName);
+        std::string inPackage = FileUtils::getInstance()->fullPathForFilename(fontName);
         if (isReadableFile(inPackage)) return inPackage;
     }
     // A file name that is not in the package is still a useful family hint

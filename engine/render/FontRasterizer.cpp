@@ -101,10 +101,10 @@ private:
 
 }  // namespace
 
-FontRasterizer& FontRasterizer::instance()
+FontRasterizer* FontRasterizer::getInstance()
 {
     static FontRasterizer rasterizer;
-    return rasterizer;
+    return &rasterizer;
 }
 
 FontRasterizer::~FontRasterizer()

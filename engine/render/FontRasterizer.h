@@ -30,7 +30,7 @@ public:
     // Edge limit of a bitmap; wider or taller text is cut off there.
     static constexpr int kMaxEdge = 4096;
 
-    static FontRasterizer& instance();
+    static FontRasterizer* getInstance();
     ~FontRasterizer();
 
     // Lays out `text` ('\n' breaks lines) in the named font at `pixelSize`.

@@ -10,11 +10,12 @@ namespace engine {
 
 void GLContextRecovery::recover()
 {
+    DrawPrimitives::reset();
+    DrawPrimitives::init();
     GLStateCache::invalidate();
     SpriteBatcher::invalidate();
     ShaderCache::getInstance()->reloadDefaultShaders();
     TextureCache::getInstance()->reloadAllTextures();
-    DrawPrimitives::init();
 }
 
 }  // namespace engine

@@ -17,7 +17,7 @@
 namespace engine {
 
 namespace {
-const char* kTag = "Image";
+const char* const kTag = "texture";
 
 // Larger than any texture a GL ES device takes; a header claiming more is
 // damaged or hostile, and decoding it would only exhaust memory. A few
@@ -134,9 +134,7 @@ unsigned char* allocateInto(void* owner, size_t bytes)
 
 Image* Image::create()
 {
-    auto* image = new Image();
-    image->autorelease();
-    return image;
+    return autoreleased(new Image());
 }
 
 Image::Format Image::detectFormat(const unsigned char* data, size_t length)
@@ -178,7 +176,7 @@ bool Image::initWithImageData(const unsigned char* data, size_t length)
 
 bool Image::initWithImageFile(const std::string& path)
 {
-    std::vector<unsigned char> bytes = FileUtils::instance().getFileData(path, "rb");
+    std::vector<unsigned char> bytes = FileUtils::getInstance()->getFileData(path, "rb");
     if (bytes.empty()) {
         clear();
         return false;

@@ -42,12 +42,7 @@ LabelBMFont* LabelBMFont::create(const std::string& text, const std::string& fnt
                                  TextHAlignment alignment)
 {
     auto* label = new LabelBMFont();
-    if (!label->initWithString(text, fntFile, width, alignment)) {
-        delete label;
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
+    return autoreleased(label, label->initWithString(text, fntFile, width, alignment));
 }
 
 bool LabelBMFont::initWithString(const std::string& text, const std::string& fntFile, float width,
@@ -73,7 +68,7 @@ void LabelBMFont::loadPages()
     for (const std::string& page : m_config->getPages()) {
         Texture2D* texture = page.empty() ? nullptr : TextureCache::getInstance()->addImage(page);
         TextureAtlas* atlas = texture ? TextureAtlas::createWithTexture(texture, 4) : nullptr;
-        if (!atlas && !page.empty()) log("bmfont", "page picture \"%s\" of \"%s\" missing", page.c_str(), m_fntFile.c_str());
+        if (!atlas && !page.empty()) log("font", "page picture \"%s\" of \"%s\" missing", page.c_str(), m_fntFile.c_str());
         m_pages.emplace_back(atlas);
     }
 }
@@ -179,8 +174,8 @@ void LabelBMFont::updateLayout()
     bool missing = false;
     for (char32_t cp : codepoints)
         if (cp != U'\n' && cp != U'\r' && !m_config->glyph(cp)) missing = true;
-    if (missing && reportedFonts().insert(FileUtils::instance().fullPathForFilename(m_fntFile)).second)
-        log("bmfont", "\"%s\" lacks characters of \"%s\"; they are skipped", m_fntFile.c_str(), m_text.c_str());
+    if (missing && reportedFonts().insert(FileUtils::getInstance()->fullPathForFilename(m_fntFile)).second)
+        log("font", "\"%s\" lacks characters of \"%s\"; they are skipped", m_fntFile.c_str(), m_text.c_str());
 
     const std::vector<std::u32string> lines = codepoints.empty() ? std::vector<std::u32string>() : breakLines(codepoints);
     std::vector<float> widths;

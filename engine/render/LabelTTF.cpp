@@ -20,12 +20,7 @@ LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName,
                            const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment)
 {
     auto* label = new LabelTTF();
-    if (!label->initWithString(text, fontName, fontSize, dimensions, hAlignment, vAlignment)) {
-        delete label;
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
+    return autoreleased(label, label->initWithString(text, fontName, fontSize, dimensions, hAlignment, vAlignment));
 }
 
 bool LabelTTF::initWithString(const std::string& text, const std::string& fontName, float fontSize,
@@ -97,7 +92,7 @@ void LabelTTF::updateTexture()
     // The pixels are drawn even headless: the texture keeps them and
     // uploads once a context exists.
     Texture2D* texture = nullptr;
-    if (FontRasterizer::instance().layout(m_text, m_fontName, m_fontSize, m_dimensions, m_hAlignment, m_vAlignment,
+    if (FontRasterizer::getInstance()->layout(m_text, m_fontName, m_fontSize, m_dimensions, m_hAlignment, m_vAlignment,
                                           true, bitmap) &&
         bitmap.width > 0 && bitmap.height > 0) {
         static unsigned long serial = 0;

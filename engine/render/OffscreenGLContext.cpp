@@ -88,7 +88,22 @@ bool OffscreenGLContext::create(int width, int height)
         m_error = "framebuffer size must be positive";
         return false;
     }
-    if (!openDisplay()) return false;
+    if (!openDisplay() || !makeContextCurrent()) return false;
+    m_width = width;
+    m_height = height;
+    if (!attachFramebuffer(width, height)) {
+        destroy();
+        return false;
+    }
+    glViewport(0, 0, width, height);
+    GLStateCache::invalidate();
+    SpriteBatcher::invalidate();
+    GLContext::setAvailable(true);
+    return true;
+}
+
+bool OffscreenGLContext::makeContextCurrent()
+{
     auto display = static_cast<EGLDisplay>(m_display);
     if (!eglBindAPI(EGL_OPENGL_ES_API)) {
         m_error = "cannot bind the GL ES API";
@@ -107,9 +122,11 @@ bool OffscreenGLContext::create(int width, int height)
         return false;
     }
     m_context = context;
-    m_width = width;
-    m_height = height;
+    return true;
+}
 
+bool OffscreenGLContext::attachFramebuffer(int width, int height)
+{
     GLuint fbo = 0, rbo = 0;
     glGenFramebuffers(1, &fbo);
     glGenRenderbuffers(1, &rbo);
@@ -124,13 +141,8 @@ bool OffscreenGLContext::create(int width, int height)
     m_colorBuffer = rbo;
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         m_error = "offscreen framebuffer incomplete";
-        destroy();
         return false;
     }
-    glViewport(0, 0, width, height);
-    GLStateCache::invalidate();
-    SpriteBatcher::invalidate();
-    GLContext::setAvailable(true);
     return true;
 }
 

@@ -38,7 +38,10 @@ public:
     bool savePNG(const std::string& path) const;
 
 private:
+    // The steps of create(); each sets error() when it fails.
     bool openDisplay();
+    bool makeContextCurrent();
+    bool attachFramebuffer(int width, int height);
 
     void* m_display = nullptr;
     void* m_config = nullptr;

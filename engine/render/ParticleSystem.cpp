@@ -19,8 +19,6 @@ namespace engine {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr unsigned kGlOne = 1;
-constexpr unsigned kGlSrcAlpha = 0x0302;
 
 // Uniform in [-1, 1) from the process's 48-bit generator.
 float randomMinus1To1() { return static_cast<float>(lrand48()) * 4.656613e-10f * 2.f - 1.f; }
@@ -112,10 +110,10 @@ void ParticleSystem::setTotalParticles(unsigned int count)
 
 bool ParticleSystem::initWithFile(const std::string& plistFile)
 {
-    std::string fullPath = FileUtils::instance().fullPathForFilename(plistFile);
+    std::string fullPath = FileUtils::getInstance()->fullPathForFilename(plistFile);
     Dictionary* dict = PropertyList::dictionaryFromFile(fullPath);
     if (!dict || dict->count() == 0) {
-        log("particle", "cannot read particle list \"%s\"", plistFile.c_str());
+        log("particles", "cannot read particle list \"%s\"", plistFile.c_str());
         return false;
     }
     return initWithDictionary(dict, FileUtils::directoryOf(fullPath));
@@ -184,8 +182,9 @@ bool ParticleSystem::initWithDictionary(Dictionary* dict, const std::string& dir
     c.emissionRate = rate;
     m_config = c;
 
-    m_blendFunc.src = static_cast<unsigned>(dict->intForKey("blendFuncSource", static_cast<int>(kGlOne)));
-    m_blendFunc.dst = static_cast<unsigned>(dict->intForKey("blendFuncDestination", 0x0303));
+    m_blendFunc.src = static_cast<unsigned>(dict->intForKey("blendFuncSource", static_cast<int>(BlendFunc::kOne)));
+    m_blendFunc.dst =
+        static_cast<unsigned>(dict->intForKey("blendFuncDestination", static_cast<int>(BlendFunc::kOneMinusSrcAlpha)));
     loadTexture(dict, directory);
     return true;
 }
@@ -195,7 +194,7 @@ void ParticleSystem::loadTexture(Dictionary* dict, const std::string& directory)
     std::string name = dict->valueForKey("textureFileName");
     std::string path;
     if (!name.empty())
-        path = (directory.empty() || FileUtils::instance().isAbsolutePath(name)) ? name : directory + "/" + name;
+        path = (directory.empty() || FileUtils::getInstance()->isAbsolutePath(name)) ? name : directory + "/" + name;
 
     TextureCache* cache = TextureCache::getInstance();
     if (!path.empty()) {
@@ -203,7 +202,7 @@ void ParticleSystem::loadTexture(Dictionary* dict, const std::string& directory)
             setTexture(cached);
             return;
         }
-        if (FileUtils::instance().isFileExist(path)) {
+        if (FileUtils::getInstance()->isFileExist(path)) {
             if (Texture2D* tex = cache->addImage(path)) {
                 setTexture(tex);
                 return;
@@ -223,17 +222,17 @@ void ParticleSystem::loadTexture(Dictionary* dict, const std::string& directory)
                 return;
             }
         }
-        log("particle", "embedded picture of \"%s\" cannot be decoded", name.c_str());
+        log("particles", "embedded picture of \"%s\" cannot be decoded", name.c_str());
         return;
     }
-    if (!name.empty()) log("particle", "particle picture \"%s\" not found", path.c_str());
+    if (!name.empty()) log("particles", "particle picture \"%s\" not found", path.c_str());
 }
 
 void ParticleSystem::setTexture(Texture2D* texture)
 {
     m_texture = texture;
     // Our pictures carry premultiplied alpha, and so do the vertex colours.
-    if (texture && texture->hasPremultipliedAlpha() && m_blendFunc.src == kGlSrcAlpha) m_blendFunc.src = kGlOne;
+    if (texture && texture->hasPremultipliedAlpha() && m_blendFunc.src == BlendFunc::kSrcAlpha) m_blendFunc.src = BlendFunc::kOne;
 }
 
 void ParticleSystem::stopSystem()

@@ -31,34 +31,19 @@ ParticleSystemQuad::~ParticleSystemQuad() = default;
 ParticleSystemQuad* ParticleSystemQuad::create(const std::string& plistFile)
 {
     auto* ps = new ParticleSystemQuad();
-    if (!ps->initWithFile(plistFile)) {
-        delete ps;
-        return nullptr;
-    }
-    ps->autorelease();
-    return ps;
+    return autoreleased(ps, ps->initWithFile(plistFile));
 }
 
 ParticleSystemQuad* ParticleSystemQuad::createWithDictionary(Dictionary* dict, const std::string& directory)
 {
     auto* ps = new ParticleSystemQuad();
-    if (!ps->initWithDictionary(dict, directory)) {
-        delete ps;
-        return nullptr;
-    }
-    ps->autorelease();
-    return ps;
+    return autoreleased(ps, ps->initWithDictionary(dict, directory));
 }
 
 ParticleSystemQuad* ParticleSystemQuad::createWithTotalParticles(unsigned int count)
 {
     auto* ps = new ParticleSystemQuad();
-    if (!ps->initWithTotalParticles(count)) {
-        delete ps;
-        return nullptr;
-    }
-    ps->autorelease();
-    return ps;
+    return autoreleased(ps, ps->initWithTotalParticles(count));
 }
 
 Texture2D* ParticleSystemQuad::defaultTexture()

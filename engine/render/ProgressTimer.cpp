@@ -82,12 +82,7 @@ ProgressTimer::~ProgressTimer() = default;
 ProgressTimer* ProgressTimer::create(Sprite* sprite)
 {
     auto* timer = new ProgressTimer();
-    if (!timer->initWithSprite(sprite)) {
-        delete timer;
-        return nullptr;
-    }
-    timer->autorelease();
-    return timer;
+    return autoreleased(timer, timer->initWithSprite(sprite));
 }
 
 bool ProgressTimer::initWithSprite(Sprite* sprite)

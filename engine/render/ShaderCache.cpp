@@ -130,10 +130,7 @@ void ShaderCache::destroyInstance()
     g_cache = nullptr;
 }
 
-ShaderCache::~ShaderCache()
-{
-    for (auto& entry : m_programs) entry.second->release();
-}
+ShaderCache::~ShaderCache() = default;
 
 ShaderProgram* ShaderCache::makeBuiltin(const std::string& key) const
 {
@@ -156,13 +153,13 @@ void ShaderCache::reloadDefaultShaders()
 {
     loadDefaultShaders();
     for (auto& entry : m_programs)
-        if (!entry.second->reload()) log("ShaderCache", "program \"%s\" failed to rebuild", entry.first.c_str());
+        if (!entry.second->reload()) log("shader", "program \"%s\" failed to rebuild", entry.first.c_str());
 }
 
 ShaderProgram* ShaderCache::getProgram(const std::string& key)
 {
     auto it = m_programs.find(key);
-    if (it != m_programs.end()) return it->second;
+    if (it != m_programs.end()) return it->second.get();
     ShaderProgram* builtin = makeBuiltin(key);
     if (builtin) addProgram(builtin, key);
     return builtin;
@@ -171,10 +168,8 @@ ShaderProgram* ShaderCache::getProgram(const std::string& key)
 void ShaderCache::addProgram(ShaderProgram* program, const std::string& key)
 {
     if (!program) return;
-    program->retain();
     auto it = m_programs.find(key);
     if (it != m_programs.end()) {
-        it->second->release();
         it->second = program;
     } else {
         m_programs.emplace(key, program);
@@ -185,7 +180,6 @@ void ShaderCache::removeProgram(const std::string& key)
 {
     auto it = m_programs.find(key);
     if (it == m_programs.end()) return;
-    it->second->release();
     m_programs.erase(it);
 }
 

@@ -12,6 +12,8 @@
 #include <map>
 #include <string>
 
+#include "engine/base/RefPtr.h"
+
 namespace engine {
 
 class ShaderProgram;
@@ -48,7 +50,7 @@ private:
     ShaderCache() = default;
     ~ShaderCache();
     ShaderProgram* makeBuiltin(const std::string& key) const;
-    std::map<std::string, ShaderProgram*> m_programs;
+    std::map<std::string, RefPtr<ShaderProgram>> m_programs;
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@
 namespace engine {
 
 namespace {
-const char* kTag = "ShaderProgram";
+const char* const kTag = "shader";
 
 std::string infoLog(GLuint object, bool isProgram)
 {
@@ -58,9 +58,7 @@ GLuint compile(GLenum type, const std::string& source)
 
 ShaderProgram* ShaderProgram::create()
 {
-    auto* p = new ShaderProgram();
-    p->autorelease();
-    return p;
+    return autoreleased(new ShaderProgram());
 }
 
 ShaderProgram* ShaderProgram::createWithSources(const std::string& vertexSource, const std::string& fragmentSource)
@@ -71,8 +69,7 @@ ShaderProgram* ShaderProgram::createWithSources(const std::string& vertexSource,
         return nullptr;
     }
     p->updateUniforms();
-    p->autorelease();
-    return p;
+    return autoreleased(p);
 }
 
 ShaderProgram::~ShaderProgram()

@@ -18,12 +18,7 @@ namespace {
 template <class Init>
 Sprite* make(Sprite* sprite, Init init)
 {
-    if (!init(sprite)) {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
+    return autoreleased(sprite, init(sprite));
 }
 
 inline void transformInto(QuadVertex& out, const QuadVertex& in, const float* m)
@@ -112,7 +107,7 @@ bool Sprite::initWithFile(const std::string& filename)
 {
     Texture2D* texture = TextureCache::getInstance()->addImage(filename);
     if (!texture) {
-        log("Sprite", "no picture \"%s\"", filename.c_str());
+        log("sprite", "no picture \"%s\"", filename.c_str());
         return false;
     }
     Rect rect;
@@ -124,7 +119,7 @@ bool Sprite::initWithFile(const std::string& filename, const Rect& rect)
 {
     Texture2D* texture = TextureCache::getInstance()->addImage(filename);
     if (!texture) {
-        log("Sprite", "no picture \"%s\"", filename.c_str());
+        log("sprite", "no picture \"%s\"", filename.c_str());
         return false;
     }
     return initWithTexture(texture, rect, false);
@@ -145,7 +140,7 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated)
 bool Sprite::initWithSpriteFrame(SpriteFrame* frame)
 {
     if (!frame) {
-        log("Sprite", "no sprite frame");
+        log("sprite", "no sprite frame");
         return false;
     }
     if (!initWithTexture(frame->getTexture(), frame->getRect(), frame->isRotated())) return false;

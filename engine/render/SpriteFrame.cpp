@@ -25,8 +25,7 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect
     frame->m_rotated = rotated;
     frame->m_offset = offset;
     frame->m_originalSize = originalSize;
-    frame->autorelease();
-    return frame;
+    return autoreleased(frame);
 }
 
 }  // namespace engine

@@ -16,7 +16,7 @@
 namespace engine {
 
 namespace {
-const char* kTag = "SpriteFrameCache";
+const char* const kTag = "sprite";
 SpriteFrameCache* g_cache = nullptr;
 
 // The numbers of a "{{x,y},{w,h}}" or "{x,y}" string, in order.
@@ -92,7 +92,7 @@ SpriteFrameCache::~SpriteFrameCache() { removeSpriteFrames(); }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist)
 {
-    std::string fullPath = FileUtils::instance().fullPathForFilename(plist);
+    std::string fullPath = FileUtils::getInstance()->fullPathForFilename(plist);
     if (m_loadedFiles.count(fullPath)) return true;
     Dictionary* list = PropertyList::dictionaryFromFile(fullPath);
     if (!list) {
@@ -106,7 +106,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist)
     }
     if (!textureFile.empty()) {
         std::string dir = FileUtils::directoryOf(fullPath);
-        if (!dir.empty() && !FileUtils::instance().isAbsolutePath(textureFile)) textureFile = dir + "/" + textureFile;
+        if (!dir.empty() && !FileUtils::getInstance()->isAbsolutePath(textureFile)) textureFile = dir + "/" + textureFile;
     } else {
         textureFile = replaceExtension(fullPath, ".png");
     }
@@ -122,7 +122,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist)
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture2D* texture)
 {
-    std::string fullPath = FileUtils::instance().fullPathForFilename(plist);
+    std::string fullPath = FileUtils::getInstance()->fullPathForFilename(plist);
     if (m_loadedFiles.count(fullPath)) return true;
     if (!texture) {
         log(kTag, "frame list \"%s\" given no texture", plist.c_str());
@@ -206,10 +206,8 @@ int SpriteFrameCache::addSpriteFramesWithDictionary(Dictionary* list, Texture2D*
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name)
 {
     if (!frame) return;
-    frame->retain();
     auto it = m_frames.find(name);
     if (it != m_frames.end()) {
-        it->second->release();
         it->second = frame;
     } else {
         m_frames.emplace(name, frame);
@@ -227,7 +225,7 @@ SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const
         log(kTag, "no sprite frame \"%s\"", name.c_str());
         return nullptr;
     }
-    return it->second;
+    return it->second.get();
 }
 
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name)
@@ -240,7 +238,6 @@ void SpriteFrameCache::removeSpriteFrameByName(const std::string& name)
     }
     auto it = m_frames.find(key);
     if (it == m_frames.end()) return;
-    it->second->release();
     m_frames.erase(it);
     // Files must be read again to bring the frame back.
     m_loadedFiles.clear();
@@ -248,14 +245,13 @@ void SpriteFrameCache::removeSpriteFrameByName(const std::string& name)
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist)
 {
-    std::string fullPath = FileUtils::instance().fullPathForFilename(plist);
+    std::string fullPath = FileUtils::getInstance()->fullPathForFilename(plist);
     Dictionary* list = PropertyList::dictionaryFromFile(fullPath);
     if (!list) return;
     if (auto* frames = dynamic_cast<Dictionary*>(list->objectForKey("frames")))
         for (const std::string& name : frames->allKeys()) {
             auto it = m_frames.find(name);
             if (it == m_frames.end()) continue;
-            it->second->release();
             m_frames.erase(it);
         }
     m_loadedFiles.erase(fullPath);
@@ -265,7 +261,6 @@ void SpriteFrameCache::removeSpriteFramesFromTexture(Texture2D* texture)
 {
     for (auto it = m_frames.begin(); it != m_frames.end();) {
         if (it->second->getTexture() == texture) {
-            it->second->release();
             it = m_frames.erase(it);
         } else {
             ++it;
@@ -279,7 +274,6 @@ void SpriteFrameCache::removeUnusedSpriteFrames()
     bool removed = false;
     for (auto it = m_frames.begin(); it != m_frames.end();) {
         if (it->second->getReferenceCount() == 1) {
-            it->second->release();
             it = m_frames.erase(it);
             removed = true;
         } else {
@@ -291,7 +285,6 @@ void SpriteFrameCache::removeUnusedSpriteFrames()
 
 void SpriteFrameCache::removeSpriteFrames()
 {
-    for (auto& entry : m_frames) entry.second->release();
     m_frames.clear();
     m_aliases.clear();
     m_loadedFiles.clear();

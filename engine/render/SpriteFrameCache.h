@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+#include "engine/base/RefPtr.h"
+
 namespace engine {
 
 class Dictionary;
@@ -42,7 +44,7 @@ public:
 private:
     SpriteFrameCache() = default;
     ~SpriteFrameCache();
-    std::map<std::string, SpriteFrame*> m_frames;
+    std::map<std::string, RefPtr<SpriteFrame>> m_frames;
     std::map<std::string, std::string> m_aliases;
     std::set<std::string> m_loadedFiles;
 };

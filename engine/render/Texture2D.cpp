@@ -11,14 +11,12 @@
 namespace engine {
 
 namespace {
-const char* kTag = "Texture2D";
+const char* const kTag = "texture";
 }
 
 Texture2D* Texture2D::create()
 {
-    auto* t = new Texture2D();
-    t->autorelease();
-    return t;
+    return autoreleased(new Texture2D());
 }
 
 Texture2D::~Texture2D()

@@ -39,30 +39,20 @@ const std::vector<GLushort>& quadIndices()
 TextureAtlas* TextureAtlas::create(const std::string& file, size_t capacity)
 {
     auto* atlas = new TextureAtlas();
-    if (!atlas->initWithFile(file, capacity)) {
-        atlas->release();
-        return nullptr;
-    }
-    atlas->autorelease();
-    return atlas;
+    return autoreleased(atlas, atlas->initWithFile(file, capacity));
 }
 
 TextureAtlas* TextureAtlas::createWithTexture(Texture2D* texture, size_t capacity)
 {
     auto* atlas = new TextureAtlas();
-    if (!atlas->initWithTexture(texture, capacity)) {
-        atlas->release();
-        return nullptr;
-    }
-    atlas->autorelease();
-    return atlas;
+    return autoreleased(atlas, atlas->initWithTexture(texture, capacity));
 }
 
 bool TextureAtlas::initWithFile(const std::string& file, size_t capacity)
 {
     Texture2D* texture = TextureCache::getInstance()->addImage(file);
     if (!texture) {
-        log("TextureAtlas", "no picture \"%s\"", file.c_str());
+        log("texture", "no picture \"%s\"", file.c_str());
         return false;
     }
     return initWithTexture(texture, capacity);
@@ -79,7 +69,7 @@ bool TextureAtlas::initWithTexture(Texture2D* texture, size_t capacity)
 void TextureAtlas::updateQuad(const Quad& quad, size_t index)
 {
     if (index >= m_quads.size()) {
-        log("TextureAtlas", "quad %zu beyond capacity %zu", index, m_quads.size());
+        log("texture", "quad %zu beyond capacity %zu", index, m_quads.size());
         return;
     }
     m_quads[index] = quad;
@@ -92,7 +82,7 @@ bool TextureAtlas::insertQuads(const Quad* quads, size_t index, size_t amount)
 {
     if (!quads || amount == 0) return true;
     if (index > m_totalQuads || m_totalQuads + amount > m_quads.size()) {
-        log("TextureAtlas", "cannot insert %zu quads at %zu (%zu of %zu used)", amount, index, m_totalQuads,
+        log("texture", "cannot insert %zu quads at %zu (%zu of %zu used)", amount, index, m_totalQuads,
             m_quads.size());
         return false;
     }

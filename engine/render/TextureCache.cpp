@@ -9,7 +9,7 @@
 namespace engine {
 
 namespace {
-const char* kTag = "TextureCache";
+const char* const kTag = "texture";
 TextureCache* g_cache = nullptr;
 }  // namespace
 
@@ -32,7 +32,7 @@ void TextureCache::decodeAhead(const std::vector<std::string>& paths)
     std::vector<std::string> fullPaths;
     for (const std::string& path : paths) {
         if (path.empty()) continue;
-        std::string fullPath = FileUtils::instance().fullPathForFilename(path);
+        std::string fullPath = FileUtils::getInstance()->fullPathForFilename(path);
         if (!m_textures.count(fullPath)) fullPaths.push_back(fullPath);
     }
     if (fullPaths.empty()) return;
@@ -46,9 +46,9 @@ Texture2D* TextureCache::addImage(const std::string& path)
         log(kTag, "empty picture path");
         return nullptr;
     }
-    std::string fullPath = FileUtils::instance().fullPathForFilename(path);
+    std::string fullPath = FileUtils::getInstance()->fullPathForFilename(path);
     auto it = m_textures.find(fullPath);
-    if (it != m_textures.end()) return it->second;
+    if (it != m_textures.end()) return it->second.get();
 
     Image* image = Image::create();
     Image::Decoded ahead;
@@ -64,7 +64,6 @@ Texture2D* TextureCache::addImage(const std::string& path)
     texture->setSourcePath(fullPath);
     if (!texture->initWithImage(image)) return nullptr;
     image->releaseData();
-    texture->retain();
     m_textures.emplace(fullPath, texture);
     return texture;
 }
@@ -72,14 +71,13 @@ Texture2D* TextureCache::addImage(const std::string& path)
 Texture2D* TextureCache::addImage(Image* image, const std::string& key)
 {
     auto it = m_textures.find(key);
-    if (it != m_textures.end()) return it->second;
+    if (it != m_textures.end()) return it->second.get();
     if (!image || image->empty()) {
         log(kTag, "no image for key \"%s\"", key.c_str());
         return nullptr;
     }
     Texture2D* texture = Texture2D::create();
     if (!texture->initWithImage(image)) return nullptr;
-    texture->retain();
     m_textures.emplace(key, texture);
     return texture;
 }
@@ -87,10 +85,10 @@ Texture2D* TextureCache::addImage(Image* image, const std::string& key)
 Texture2D* TextureCache::textureForKey(const std::string& key) const
 {
     auto it = m_textures.find(key);
-    if (it != m_textures.end()) return it->second;
+    if (it != m_textures.end()) return it->second.get();
     if (key.empty()) return nullptr;
-    it = m_textures.find(FileUtils::instance().fullPathForFilename(key));
-    return it != m_textures.end() ? it->second : nullptr;
+    it = m_textures.find(FileUtils::getInstance()->fullPathForFilename(key));
+    return it != m_textures.end() ? it->second.get() : nullptr;
 }
 
 std::string TextureCache::keyForTexture(const Texture2D* texture) const
@@ -105,7 +103,6 @@ void TextureCache::removeTexture(Texture2D* texture)
     if (!texture) return;
     for (auto it = m_textures.begin(); it != m_textures.end();) {
         if (it->second == texture) {
-            it->second->release();
             it = m_textures.erase(it);
         } else {
             ++it;
@@ -116,25 +113,23 @@ void TextureCache::removeTexture(Texture2D* texture)
 void TextureCache::removeTextureForKey(const std::string& key)
 {
     auto it = m_textures.find(key);
-    if (it == m_textures.end() && !key.empty()) it = m_textures.find(FileUtils::instance().fullPathForFilename(key));
+    if (it == m_textures.end() && !key.empty()) it = m_textures.find(FileUtils::getInstance()->fullPathForFilename(key));
     if (it == m_textures.end()) return;
-    it->second->release();
     m_textures.erase(it);
 }
 
 void TextureCache::removeAllTextures()
 {
     if (m_ahead) m_ahead->clear();
-    std::map<std::string, Texture2D*> textures;
+    // Emptied before the textures go, so that none of them is found cached.
+    std::map<std::string, RefPtr<Texture2D>> textures;
     textures.swap(m_textures);
-    for (auto& entry : textures) entry.second->release();
 }
 
 void TextureCache::removeUnusedTextures()
 {
     for (auto it = m_textures.begin(); it != m_textures.end();) {
         if (it->second->getReferenceCount() == 1) {
-            it->second->release();
             it = m_textures.erase(it);
         } else {
             ++it;

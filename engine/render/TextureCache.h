@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
+
 namespace engine {
 
 class Image;
@@ -47,7 +49,7 @@ public:
 private:
     TextureCache() = default;
     ~TextureCache();
-    std::map<std::string, Texture2D*> m_textures;
+    std::map<std::string, RefPtr<Texture2D>> m_textures;
     std::unique_ptr<PictureDecodeAhead> m_ahead;
 };
 

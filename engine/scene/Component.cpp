@@ -4,9 +4,7 @@ namespace engine {
 
 Component* Component::create(const std::string& name)
 {
-    auto* c = new Component(name);
-    c->autorelease();
-    return c;
+    return autoreleased(new Component(name));
 }
 
 }  // namespace engine

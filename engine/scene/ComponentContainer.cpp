@@ -9,9 +9,8 @@ ComponentContainer::~ComponentContainer() { removeAll(); }
 bool ComponentContainer::add(Component* component)
 {
     if (!component || get(component->getName())) return false;
-    component->retain();
     component->setOwner(m_owner);
-    m_components.push_back(component);
+    m_components.emplace_back(component);
     component->onAdd();
     return true;
 }
@@ -19,12 +18,11 @@ bool ComponentContainer::add(Component* component)
 bool ComponentContainer::remove(const std::string& name)
 {
     for (size_t i = 0; i < m_components.size(); ++i) {
-        Component* c = m_components[i];
-        if (c->getName() != name) continue;
+        if (m_components[i]->getName() != name) continue;
+        RefPtr<Component> c = std::move(m_components[i]);
         m_components.erase(m_components.begin() + static_cast<long>(i));
         c->onRemove();
         c->setOwner(nullptr);
-        c->release();
         return true;
     }
     return false;
@@ -32,30 +30,27 @@ bool ComponentContainer::remove(const std::string& name)
 
 void ComponentContainer::removeAll()
 {
-    std::vector<Component*> all;
+    std::vector<RefPtr<Component>> all;
     all.swap(m_components);
-    for (Component* c : all) {
+    for (const RefPtr<Component>& c : all) {
         c->onRemove();
         c->setOwner(nullptr);
-        c->release();
     }
 }
 
 Component* ComponentContainer::get(const std::string& name) const
 {
-    for (Component* c : m_components)
-        if (c->getName() == name) return c;
+    for (const RefPtr<Component>& c : m_components)
+        if (c->getName() == name) return c.get();
     return nullptr;
 }
 
 void ComponentContainer::visit(float dt)
 {
     // A component may remove itself (or others) while it runs.
-    std::vector<Component*> snapshot = m_components;
-    for (Component* c : snapshot) c->retain();
-    for (Component* c : snapshot)
+    std::vector<RefPtr<Component>> snapshot = m_components;
+    for (const RefPtr<Component>& c : snapshot)
         if (c->isEnabled() && c->getOwner() == m_owner) c->update(dt);
-    for (Component* c : snapshot) c->release();
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
+
 namespace engine {
 
 class Component;
@@ -28,7 +30,7 @@ public:
 
 private:
     Node* m_owner;
-    std::vector<Component*> m_components;
+    std::vector<RefPtr<Component>> m_components;
 };
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #include "engine/scene/Layer.h"
 
+#include "engine/base/ScriptEngine.h"
 #include "engine/core/Director.h"
 #include "engine/scene/TouchDispatcher.h"
-#include "engine/script/ScriptEngine.h"
 
 namespace engine {
 
@@ -10,8 +10,7 @@ Layer* Layer::create()
 {
     auto* l = new Layer();
     l->init();
-    l->autorelease();
-    return l;
+    return autoreleased(l);
 }
 
 Layer::~Layer()
@@ -87,7 +86,7 @@ void Layer::registerScriptTouchHandler(int handler, bool allAtOnce, int priority
 void Layer::unregisterScriptTouchHandler()
 {
     if (m_scriptTouchHandler)
-        if (ScriptEngine* se = ScriptEngineManager::instance().getScriptEngine()) se->removeScriptHandler(m_scriptTouchHandler);
+        if (ScriptEngine* se = ScriptEngineManager::getInstance()->getScriptEngine()) se->removeScriptHandler(m_scriptTouchHandler);
     m_scriptTouchHandler = 0;
 }
 
@@ -105,7 +104,7 @@ void Layer::onExit()
 
 int Layer::scriptTouch(const char* phase, const std::vector<Touch*>& touches)
 {
-    ScriptEngine* se = ScriptEngineManager::instance().getScriptEngine();
+    ScriptEngine* se = ScriptEngineManager::getInstance()->getScriptEngine();
     if (!se) return 0;
     return se->executeTouchEvent(m_scriptTouchHandler, phase, touches, m_touchMode == TouchMode::AllAtOnce);
 }

@@ -6,13 +6,13 @@
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
+#include "engine/base/ScriptEngine.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/MatrixStack.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentContainer.h"
-#include "engine/script/ScriptEngine.h"
 
 namespace engine {
 
@@ -47,8 +47,7 @@ Node* Node::create()
 {
     auto* n = new Node();
     n->init();
-    n->autorelease();
-    return n;
+    return autoreleased(n);
 }
 
 bool Node::init() { return true; }
@@ -289,7 +288,7 @@ void Node::onEnter()
     director->getScheduler()->resumeTarget(this);
     director->getActionManager()->resumeTarget(this);
     if (m_scriptNodeEventHandler)
-        if (ScriptEngine* se = ScriptEngineManager::instance().getScriptEngine())
+        if (ScriptEngine* se = ScriptEngineManager::getInstance()->getScriptEngine())
             se->executeNodeEvent(m_scriptNodeEventHandler, this, "enter");
     release();
 }
@@ -302,7 +301,7 @@ void Node::onExit()
     director->getActionManager()->pauseTarget(this);
     m_running = false;
     if (m_scriptNodeEventHandler)
-        if (ScriptEngine* se = ScriptEngineManager::instance().getScriptEngine())
+        if (ScriptEngine* se = ScriptEngineManager::getInstance()->getScriptEngine())
             se->executeNodeEvent(m_scriptNodeEventHandler, this, "exit");
     // A handler may remove a sibling: walk a snapshot, and still exit a
     // child that left meanwhile, since no running parent exited it.
@@ -320,7 +319,7 @@ void Node::cleanup()
     stopAllActions();
     unscheduleAllSelectors();
     if (m_scriptNodeEventHandler)
-        if (ScriptEngine* se = ScriptEngineManager::instance().getScriptEngine())
+        if (ScriptEngine* se = ScriptEngineManager::getInstance()->getScriptEngine())
             se->executeNodeEvent(m_scriptNodeEventHandler, this, "cleanup");
     // A handler may remove a sibling: walk a snapshot of the children that
     // are still ours when their turn comes.
@@ -334,7 +333,7 @@ void Node::cleanup()
 
 void Node::releaseScriptHandlers()
 {
-    ScriptEngine* se = ScriptEngineManager::instance().getScriptEngine();
+    ScriptEngine* se = ScriptEngineManager::getInstance()->getScriptEngine();
     auto drop = [se](int& handler) {
         if (handler && se) se->removeScriptHandler(handler);
         handler = 0;
@@ -405,7 +404,7 @@ void Node::update(float dt)
     }
 
     if (m_scriptUpdateHandler || !m_enterFrameListeners.empty()) {
-        if (ScriptEngine* se = ScriptEngineManager::instance().getScriptEngine()) {
+        if (ScriptEngine* se = ScriptEngineManager::getInstance()->getScriptEngine()) {
             if (m_scriptUpdateHandler) se->executeNodeUpdate(m_scriptUpdateHandler, this, dt);
             // A listener may remove listeners; walk a copy.
             if (!m_enterFrameListeners.empty()) {
@@ -439,7 +438,7 @@ void Node::registerScriptUpdateHandler(int handler)
 void Node::unregisterScriptUpdateHandler()
 {
     if (m_scriptUpdateHandler)
-        if (ScriptEngine* se = ScriptEngineManager::instance().getScriptEngine()) se->removeScriptHandler(m_scriptUpdateHandler);
+        if (ScriptEngine* se = ScriptEngineManager::getInstance()->getScriptEngine()) se->removeScriptHandler(m_scriptUpdateHandler);
     m_scriptUpdateHandler = 0;
 }
 
@@ -453,7 +452,7 @@ void Node::removeEnterFrameListener(int handler)
     auto it = std::find(m_enterFrameListeners.begin(), m_enterFrameListeners.end(), handler);
     if (it == m_enterFrameListeners.end()) return;
     m_enterFrameListeners.erase(it);
-    if (ScriptEngine* se = ScriptEngineManager::instance().getScriptEngine()) se->removeScriptHandler(handler);
+    if (ScriptEngine* se = ScriptEngineManager::getInstance()->getScriptEngine()) se->removeScriptHandler(handler);
 }
 
 void Node::registerScriptNodeEventHandler(int handler)
@@ -465,7 +464,7 @@ void Node::registerScriptNodeEventHandler(int handler)
 void Node::unregisterScriptNodeEventHandler()
 {
     if (m_scriptNodeEventHandler)
-        if (ScriptEngine* se = ScriptEngineManager::instance().getScriptEngine())
+        if (ScriptEngine* se = ScriptEngineManager::getInstance()->getScriptEngine())
             se->removeScriptHandler(m_scriptNodeEventHandler);
     m_scriptNodeEventHandler = 0;
 }

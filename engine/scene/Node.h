@@ -13,6 +13,7 @@
 #include "engine/base/Mat4.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Scheduler.h"
 
 namespace engine {
 
@@ -127,11 +128,10 @@ public:
     void scheduleUpdateWithPriority(int priority);
     void unscheduleUpdate();
     void schedule(std::function<void(float)> fn, const std::string& key, float interval = 0.f,
-                  unsigned int repeat = kRepeatForever, float delay = 0.f);
+                  unsigned int repeat = Scheduler::kRepeatForever, float delay = 0.f);
     void scheduleOnce(std::function<void(float)> fn, const std::string& key, float delay);
     void unschedule(const std::string& key);
     void unscheduleAllSelectors();
-    static constexpr unsigned int kRepeatForever = 0xfffffffe;
 
     // --- per-frame walk -------------------------------------------------
     // The recursive walk: pause flag, negative-z children, script hooks,

@@ -8,8 +8,7 @@ Scene* Scene::create()
 {
     auto* s = new Scene();
     s->init();
-    s->autorelease();
-    return s;
+    return autoreleased(s);
 }
 
 bool Scene::init()

@@ -4,9 +4,7 @@ namespace engine {
 
 Touch* Touch::create(int id, const Vec2& location)
 {
-    auto* t = new Touch(id, location);
-    t->autorelease();
-    return t;
+    return autoreleased(new Touch(id, location));
 }
 
 }  // namespace engine

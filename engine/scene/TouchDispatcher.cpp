@@ -7,10 +7,7 @@
 
 namespace engine {
 
-TouchDispatcher::~TouchDispatcher()
-{
-    for (auto& kv : m_live) kv.second->release();
-}
+TouchDispatcher::~TouchDispatcher() = default;
 
 void TouchDispatcher::addStandardDelegate(TouchDelegate* delegate, int priority)
 {
@@ -31,7 +28,6 @@ void TouchDispatcher::removeDelegate(TouchDelegate* delegate)
     for (auto& h : m_handlers) {
         if (h.delegate == delegate && !h.removed) {
             h.removed = true;
-            for (Touch* t : h.claimed) t->release();
             h.claimed.clear();
         }
     }
@@ -83,13 +79,12 @@ void TouchDispatcher::handleTouches(TouchPhase phase, const std::vector<int>& id
         if (phase == TouchPhase::Began) {
             if (it != m_live.end()) continue;  // a second began for a live finger is noise
             Touch* t = Touch::create(id, points[i]);
-            t->retain();
             m_live[id] = t;
             touches.push_back(t);
         } else {
             if (it == m_live.end()) continue;
             it->second->moveTo(points[i]);
-            touches.push_back(it->second);
+            touches.push_back(it->second.get());
         }
     }
     if (touches.empty()) return;
@@ -100,7 +95,6 @@ void TouchDispatcher::handleTouches(TouchPhase phase, const std::vector<int>& id
             auto it = m_live.find(t->getID());
             if (it != m_live.end() && it->second == t) {
                 m_live.erase(it);
-                t->release();
             }
         }
     }
@@ -133,8 +127,7 @@ void TouchDispatcher::dispatch(TouchPhase phase, std::vector<Touch*> touches)
             bool claimed = false;
             if (phase == TouchPhase::Began) {
                 if (d->onTouchBegan(t) && !m_handlers[i].removed) {
-                    t->retain();
-                    m_handlers[i].claimed.push_back(t);
+                    m_handlers[i].claimed.emplace_back(t);
                     claimed = true;
                 }
             } else {
@@ -151,7 +144,6 @@ void TouchDispatcher::dispatch(TouchPhase phase, std::vector<Touch*> touches)
                         auto c2 = std::find(still.begin(), still.end(), t);
                         if (c2 != still.end()) {
                             still.erase(c2);
-                            t->release();
                         }
                     }
                 }

@@ -6,11 +6,12 @@
 #include <map>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/base/Vec2.h"
+#include "engine/scene/Touch.h"
 
 namespace engine {
 
-class Touch;
 class TouchDelegate;
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
@@ -42,7 +43,7 @@ private:
         bool swallows;
         unsigned long order;
         bool removed;
-        std::vector<Touch*> claimed;
+        std::vector<RefPtr<Touch>> claimed;
     };
     void dispatch(TouchPhase phase, std::vector<Touch*> touches);
     void compact();
@@ -50,7 +51,7 @@ private:
 
     std::vector<Handler> m_handlers;
     std::vector<Handler> m_pending;
-    std::map<int, Touch*> m_live;
+    std::map<int, RefPtr<Touch>> m_live;
     unsigned long m_nextOrder = 0;
     bool m_dispatching = false;
     bool m_dispatchEvents = true;

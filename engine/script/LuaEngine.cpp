@@ -24,7 +24,7 @@ LuaEngine* LuaEngine::getInstance()
 void LuaEngine::destroyInstance()
 {
     if (!g_instance) return;
-    if (ScriptEngineManager::instance().getScriptEngine() == g_instance) ScriptEngineManager::instance().removeScriptEngine();
+    if (ScriptEngineManager::getInstance()->getScriptEngine() == g_instance) ScriptEngineManager::getInstance()->removeScriptEngine();
     delete g_instance;
     g_instance = nullptr;
 }

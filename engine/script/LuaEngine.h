@@ -1,11 +1,11 @@
 // The Lua script engine: the process's LuaStack behind the ScriptEngine
 // interface the engine calls handlers through. Register it with
-// ScriptEngineManager::instance().setScriptEngine(LuaEngine::getInstance()).
+// ScriptEngineManager::getInstance()->setScriptEngine(LuaEngine::getInstance()).
 #pragma once
 
 #include <vector>
 
-#include "engine/script/ScriptEngine.h"
+#include "engine/base/ScriptEngine.h"
 
 struct lua_State;
 

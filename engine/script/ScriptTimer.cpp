@@ -2,9 +2,9 @@
 
 #include <map>
 
+#include "engine/base/ScriptEngine.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
-#include "engine/script/ScriptEngine.h"
 
 namespace engine {
 
@@ -52,7 +52,7 @@ bool ScriptTimer::isScheduled(unsigned int id) { return timers().count(id) != 0;
 
 ScriptTimer::~ScriptTimer()
 {
-    if (ScriptEngine* se = ScriptEngineManager::instance().getScriptEngine()) se->removeScriptHandler(m_handler);
+    if (ScriptEngine* se = ScriptEngineManager::getInstance()->getScriptEngine()) se->removeScriptHandler(m_handler);
 }
 
 void ScriptTimer::fire(unsigned int id, float dt)
@@ -62,7 +62,7 @@ void ScriptTimer::fire(unsigned int id, float dt)
     ScriptTimer* timer = it->second;
     // The handler may unschedule its own timer.
     timer->retain();
-    if (ScriptEngine* se = ScriptEngineManager::instance().getScriptEngine()) se->executeSchedule(timer->m_handler, dt);
+    if (ScriptEngine* se = ScriptEngineManager::getInstance()->getScriptEngine()) se->executeSchedule(timer->m_handler, dt);
     timer->release();
 }
 

@@ -4,9 +4,16 @@ set(SOURCES
   LuaEngine.cpp
   LuaManualBindings.cpp
   LuaStack.cpp
-  ScriptEngine.cpp
+  MemoryZipReader.cpp
+  ModuleLoader.cpp
   ScriptTimer.cpp
   Xxtea.cpp
+  lua/ActionsManual.cpp
+  lua/BaseManual.cpp
+  lua/PlatformManual.cpp
+  lua/RenderManual.cpp
+  lua/SceneManual.cpp
+  lua/UIManual.cpp
 )
 
 # The engine's tolua++ binding: Engine.pkg first, then the packages it

@@ -15,8 +15,7 @@ Menu* Menu::createWithItems(const std::vector<MenuItem*>& items)
 {
     auto* menu = new Menu();
     menu->initWithItems(items);
-    menu->autorelease();
-    return menu;
+    return autoreleased(menu);
 }
 
 bool Menu::initWithItems(const std::vector<MenuItem*>& items)

@@ -1,6 +1,6 @@
 #include "engine/ui/MenuItem.h"
 
-#include "engine/script/ScriptEngine.h"
+#include "engine/base/ScriptEngine.h"
 
 namespace engine {
 
@@ -10,8 +10,7 @@ MenuItem* MenuItem::create(Callback callback)
 {
     auto* item = new MenuItem();
     item->initWithCallback(std::move(callback));
-    item->autorelease();
-    return item;
+    return autoreleased(item);
 }
 
 MenuItem::~MenuItem() { unregisterScriptTapHandler(); }
@@ -32,7 +31,7 @@ void MenuItem::registerScriptTapHandler(int handler)
 void MenuItem::unregisterScriptTapHandler()
 {
     if (m_scriptTapHandler)
-        if (ScriptEngine* se = ScriptEngineManager::instance().getScriptEngine()) se->removeScriptHandler(m_scriptTapHandler);
+        if (ScriptEngine* se = ScriptEngineManager::getInstance()->getScriptEngine()) se->removeScriptHandler(m_scriptTapHandler);
     m_scriptTapHandler = 0;
 }
 
@@ -46,7 +45,7 @@ void MenuItem::activate()
     if (callback) callback(this);
     int handler = m_scriptTapHandler;
     if (handler)
-        if (ScriptEngine* se = ScriptEngineManager::instance().getScriptEngine()) se->executeCallFunc(handler, this);
+        if (ScriptEngine* se = ScriptEngineManager::getInstance()->getScriptEngine()) se->executeCallFunc(handler, this);
     release();
 }
 

@@ -22,8 +22,7 @@ MenuItemImage* MenuItemImage::create(const char* normalFile, const char* selecte
     Sprite* disabled = disabledFile && *disabledFile ? Sprite::create(std::string(disabledFile)) : nullptr;
     auto* item = new MenuItemImage();
     item->initWithImages(normal, selected, disabled, std::move(callback));
-    item->autorelease();
-    return item;
+    return autoreleased(item);
 }
 
 }  // namespace engine

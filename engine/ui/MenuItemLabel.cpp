@@ -12,8 +12,7 @@ MenuItemLabel* MenuItemLabel::create(Node* label, Callback callback)
 {
     auto* item = new MenuItemLabel();
     item->initWithLabel(label, std::move(callback));
-    item->autorelease();
-    return item;
+    return autoreleased(item);
 }
 
 bool MenuItemLabel::initWithLabel(Node* label, Callback callback)

@@ -18,8 +18,7 @@ MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disab
 {
     auto* item = new MenuItemSprite();
     item->initWithImages(normal, selected, disabled, std::move(callback));
-    item->autorelease();
-    return item;
+    return autoreleased(item);
 }
 
 bool MenuItemSprite::initWithImages(Node* normal, Node* selected, Node* disabled, Callback callback)

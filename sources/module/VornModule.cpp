@@ -69,7 +69,7 @@ vorn_buffer_wrapper VornModule::getWrapper(const char* filepath)
     if (!(filepath != NULL && strlen(filepath) > 1)) assertionFailed("filepath != NULL && strlen(filepath) > 1", 57);
 
     vorn_buffer_wrapper wrapper;
-    std::vector<unsigned char> bytes = engine::FileUtils::instance().getFileData(pathOf(filepath), "rb");
+    std::vector<unsigned char> bytes = engine::FileUtils::getInstance()->getFileData(pathOf(filepath), "rb");
     if (bytes.empty()) return wrapper;
     wrapper.data = static_cast<unsigned char*>(std::malloc(bytes.size()));
     if (!wrapper.data) return wrapper;
@@ -159,11 +159,11 @@ engine::ShaderProgram* VornModule::ccShader(const char* name)
     return program;
 }
 
-void VornModule::sfx(const char* name) { engine::AudioEngine::instance().preloadEffect(pathOf(name)); }
+void VornModule::sfx(const char* name) { engine::AudioEngine::getInstance()->preloadEffect(pathOf(name)); }
 
 void VornModule::runScript(const char* filepath)
 {
-    runScript(filepath, engine::ScriptEngineManager::instance().getScriptEngine());
+    runScript(filepath, engine::ScriptEngineManager::getInstance()->getScriptEngine());
 }
 
 void VornModule::runScript(const char* filepath, engine::ScriptEngine* scriptEngine)

@@ -37,13 +37,13 @@ protected:
         path = std::string(TEST_BINARY_DIR) + "/curtime-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite";
         std::remove(path.c_str());
-        ASSERT_TRUE(engine::SettingsStore::instance().open(path));
+        ASSERT_TRUE(engine::SettingsStore::getInstance()->open(path));
         HxWallClock::setSource(fakeClock);
     }
     void TearDown() override
     {
         HxWallClock::setSource(nullptr);
-        engine::SettingsStore::instance().close();
+        engine::SettingsStore::getInstance()->close();
         std::remove(path.c_str());
     }
     CurTime* record() { return CurTime::instance(); }
@@ -53,11 +53,11 @@ protected:
 TEST_F(CurTimeTest, AFirstLogInIsRecordedAndASecondOnTheSameDayIsKnown)
 {
     fakeNow = at(2025, 3, 10, 9);
-    engine::SettingsStore::instance().setIntegerForKey("DiYiTian", 1);
+    engine::SettingsStore::getInstance()->setIntegerForKey("DiYiTian", 1);
     EXPECT_EQ(record()->biJiaoDengLuTime(), 0);
     EXPECT_EQ(record()->huoDeDengLuTianShu(), 0);  // no record: flags cleared
-    EXPECT_EQ(engine::SettingsStore::instance().getIntegerForKey("Qday"), 10);
-    EXPECT_EQ(engine::SettingsStore::instance().getIntegerForKey("Qhour"), 9);
+    EXPECT_EQ(engine::SettingsStore::getInstance()->getIntegerForKey("Qday"), 10);
+    EXPECT_EQ(engine::SettingsStore::getInstance()->getIntegerForKey("Qhour"), 9);
     fakeNow = at(2025, 3, 10, 23, 59);
     EXPECT_EQ(record()->biJiaoDengLuTime(), 1);
 }
@@ -84,7 +84,7 @@ TEST_F(CurTimeTest, TheStreakSurvivesOnlyALogInYesterdayAlsoAcrossMonthAndYearEn
         fakeNow = c.now;
         EXPECT_EQ(record()->biJiaoDengLuTime(), 0);
         EXPECT_EQ(record()->huoDeDengLuTianShu(), c.streakAfter) << c.now;
-        EXPECT_EQ(engine::SettingsStore::instance().getIntegerForKey("Qyear"), record()->getNow().year);
+        EXPECT_EQ(engine::SettingsStore::getInstance()->getIntegerForKey("Qyear"), record()->getNow().year);
     }
 }
 
@@ -92,13 +92,13 @@ TEST_F(CurTimeTest, TheStreakCountsDayFlagsFromTheFirst)
 {
     const int flags[] = {1, 1, 0, 1, 1, 1, 1};
     const char* keys[] = {"DiYiTian", "DiErTian", "DiSanTian", "DiSiTian", "DiWuTian", "DiLiuTian", "DiQiTian"};
-    for (int i = 0; i < 7; ++i) engine::SettingsStore::instance().setIntegerForKey(keys[i], flags[i]);
+    for (int i = 0; i < 7; ++i) engine::SettingsStore::getInstance()->setIntegerForKey(keys[i], flags[i]);
     EXPECT_EQ(record()->huoDeDengLuTianShu(), 2);
     record()->sheZhiShuJv(7);
     EXPECT_EQ(record()->huoDeDengLuTianShu(), 7);
     record()->qingKongDay();
     EXPECT_EQ(record()->huoDeDengLuTianShu(), 0);
-    EXPECT_EQ(engine::SettingsStore::instance().getIntegerForKey("DiQiTian", 9), 0);
+    EXPECT_EQ(engine::SettingsStore::getInstance()->getIntegerForKey("DiQiTian", 9), 0);
 }
 
 TEST_F(CurTimeTest, TimeSinceTheLastLogInWithinTheHourOrACap)
@@ -126,7 +126,7 @@ TEST_F(CurTimeTest, TheSeparateDateIsWrittenAndCleared)
 {
     fakeNow = at(2026, 7, 4);
     record()->jiLuTime();
-    auto& store = engine::SettingsStore::instance();
+    auto& store = *engine::SettingsStore::getInstance();
     EXPECT_EQ(store.getIntegerForKey("year"), 2026);
     EXPECT_EQ(store.getIntegerForKey("mon"), 7);
     EXPECT_EQ(store.getIntegerForKey("day"), 4);

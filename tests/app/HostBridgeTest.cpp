@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "app/ProjectConfig.h"
-#include "app/ProjectConfigBridge.h"
 #include "app/host/PlayerBridge.h"
 #include "script/ScriptFixture.h"
 
@@ -44,13 +43,13 @@ TEST_F(HostBridgeTest, AHostOverridesTheScriptPathAndTheDebugger)
 {
     game_set_script_file("$PROJDIR/other/start.lua");
     game_set_debugger_type(2);
-    EXPECT_EQ(ProjectConfig::shared().getScriptFile(), "$PROJDIR/other/start.lua");
-    EXPECT_EQ(ProjectConfig::shared().getDebuggerType(), 2);
+    EXPECT_EQ(ProjectConfig::getInstance()->getScriptFile(), "$PROJDIR/other/start.lua");
+    EXPECT_EQ(ProjectConfig::getInstance()->getDebuggerType(), 2);
     // No path (or an empty one) is the default again.
     for (const char* none : {static_cast<const char*>(nullptr), ""}) {
         game_set_script_file("x.lua");
         game_set_script_file(none);
-        EXPECT_EQ(ProjectConfig::shared().getScriptFile(), ProjectConfig::kDefaultScriptFile);
+        EXPECT_EQ(ProjectConfig::getInstance()->getScriptFile(), ProjectConfig::kDefaultScriptFile);
     }
     game_set_debugger_type(ProjectConfig::kDebuggerNone);
 }

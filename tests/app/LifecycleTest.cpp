@@ -13,6 +13,7 @@
 #include "app/GlobalObj.h"
 #include "app/NativeEntry.h"
 #include "app/ProjectConfig.h"
+#include "engine/base/ScriptEngine.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
@@ -23,10 +24,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/script/LuaEngine.h"
 #include "engine/script/LuaStack.h"
-#include "engine/script/ScriptEngine.h"
 #include "scene/MyGame.h"
 #include "script/ScriptFixture.h"
 #include "sources/module/VornModule.h"
+#include "support/RecordedAudio.h"
 #include "toolkit/AudioManager.h"
 
 namespace {
@@ -37,16 +38,16 @@ protected:
     {
         ScriptFixture::SetUp();
         root = testsupport::fixturePackage("basic");
-        engine::FileUtils::instance().setResourceRoot(root);
+        engine::FileUtils::getInstance()->setResourceRoot(root);
         // Native init decides by the director's view: none yet.
         engine::Director::purge();
         for (const char* name : {"APP_ENTER_BACKGROUND_EVENT", "APP_ENTER_FOREGROUND_EVENT", "event_come_to_foreground"})
-            engine::NotificationCenter::instance().addObserver(this, name,
+            engine::NotificationCenter::getInstance()->addObserver(this, name,
                                                                [this, name](engine::Ref*) { posted += name + std::string(" "); });
     }
     void TearDown() override
     {
-        engine::NotificationCenter::instance().removeAllObservers(this);
+        engine::NotificationCenter::getInstance()->removeAllObservers(this);
         ScriptFixture::TearDown();
     }
     void launch()
@@ -63,7 +64,7 @@ protected:
     }
     bool requested(const char* op) const
     {
-        for (const engine::AudioRequest& r : engine::AudioEngine::instance().requests())
+        for (const engine::AudioRequest& r : testsupport::recordedAudio().requests())
             if (r.op == op) return true;
         return false;
     }
@@ -76,11 +77,11 @@ TEST_F(LifecycleTest, FirstStartRunsTheMainScriptThenTheDataScripts)
 {
     launch();
     engine::Director* director = engine::Director::getInstance();
-    EXPECT_EQ(director->getOpenGLView(), engine::GLView::shared());
-    EXPECT_EQ(engine::GLView::shared()->getFrameSize().width, 1280.f);
+    EXPECT_EQ(director->getOpenGLView(), engine::GLView::getInstance());
+    EXPECT_EQ(engine::GLView::getInstance()->getFrameSize().width, 1280.f);
     EXPECT_EQ(director->getWinSize().width, 854.f);
     EXPECT_EQ(director->getWinSize().height, 480.f);
-    EXPECT_NE(engine::ScriptEngineManager::instance().getScriptEngine(), nullptr);
+    EXPECT_NE(engine::ScriptEngineManager::getInstance()->getScriptEngine(), nullptr);
     EXPECT_NE(director->getRunningScene(), nullptr);
 
     EXPECT_EQ(number("main_runs"), 1);
@@ -106,7 +107,7 @@ TEST_F(LifecycleTest, ARecreatedGLContextDoesNotRunTheScriptsAgain)
     EXPECT_EQ(text("order"), "main LinkData jiNeng ActorLinShiData RenWu ");
     EXPECT_EQ(posted, "event_come_to_foreground event_come_to_foreground ");
     EXPECT_EQ(logged("reloading shaders and textures"), 2);
-    EXPECT_EQ(engine::GLView::shared()->getFrameSize().width, 1280.f);
+    EXPECT_EQ(engine::GLView::getInstance()->getFrameSize().width, 1280.f);
 }
 
 TEST_F(LifecycleTest, BackgroundDuringARoundShowsThePauseDialogOnceAndStaysPaused)
@@ -115,7 +116,7 @@ TEST_F(LifecycleTest, BackgroundDuringARoundShowsThePauseDialogOnceAndStaysPause
     startRound();
     engine::Director* director = engine::Director::getInstance();
     AppDelegate* app = NativeEntry::getDelegate();
-    engine::AudioEngine::instance().clearRequests();
+    testsupport::recordedAudio().clearRequests();
 
     app->applicationDidEnterBackground();
     EXPECT_EQ(text("table.concat(calls, ' ')"), "zhanting_UI");
@@ -176,7 +177,7 @@ TEST_F(LifecycleTest, WithTheSoundOffReturningKeepsMusicAndEffectsSilent)
     for (bool on : {false, true}) {
         exec(std::string("Link:getInstance():setSound(") + (on ? "true" : "false") + ")");
         app->applicationDidEnterBackground();
-        engine::AudioEngine::instance().clearRequests();
+        testsupport::recordedAudio().clearRequests();
         app->applicationWillEnterForeground();
         EXPECT_EQ(requested("resumeMusic"), on);
         EXPECT_EQ(requested("resumeAllEffects"), on);
@@ -187,7 +188,7 @@ TEST_F(LifecycleTest, WithTheSoundOffReturningKeepsMusicAndEffectsSilent)
 TEST_F(LifecycleTest, ABackslashScriptPathYieldsTheRightSearchDirectory)
 {
     for (const char* configured : {"$PROJDIR\\scripts\\main.lua", "scripts\\main.lua"}) {
-        ProjectConfig::shared().setScriptFile(configured);
+        ProjectConfig::getInstance()->setScriptFile(configured);
         engine::Director::purge();
         NativeEntry::destroyDelegate();
         exec("main_runs = 0");
@@ -203,7 +204,7 @@ TEST_F(LifecycleTest, AQuoteInTheScriptPathStaysInsideTheStartupString)
     std::filesystem::path dir = std::filesystem::temp_directory_path() / ("gamelib \"quoted\" pkg " + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::copy(root, dir, std::filesystem::copy_options::recursive);
-    engine::FileUtils::instance().setResourceRoot(dir.string());
+    engine::FileUtils::getInstance()->setResourceRoot(dir.string());
     launch();
     EXPECT_EQ(number("main_runs"), 1);
     EXPECT_EQ(text("startup_file"), dir.string() + "/scripts/main.lua");
@@ -215,12 +216,12 @@ TEST_F(LifecycleTest, AnEncryptedMainScriptRunsWithTheConfiguredKey)
     std::filesystem::path dir = std::filesystem::temp_directory_path() / ("gamelib_encrypted_pkg_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::copy(root, dir, std::filesystem::copy_options::recursive);
-    const ProjectConfig& config = ProjectConfig::shared();
+    const ProjectConfig& config = *ProjectConfig::getInstance();
     std::vector<unsigned char> bytes = engine::LuaStack::encodeScript("encrypted_main_ran = true\n",
                                                                       config.getXXTEAKey(), config.getXXTEASign());
     std::ofstream(dir / "scripts/main.lua", std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    engine::FileUtils::instance().setResourceRoot(dir.string());
+    engine::FileUtils::getInstance()->setResourceRoot(dir.string());
     launch();
     EXPECT_EQ(text("encrypted_main_ran"), "true");
     std::filesystem::remove_all(dir);
@@ -228,13 +229,13 @@ TEST_F(LifecycleTest, AnEncryptedMainScriptRunsWithTheConfiguredKey)
 
 TEST_F(LifecycleTest, TheFrameworkArchivePreloadsItsChunks)
 {
-    ProjectConfig::shared().setPrecompiledFrameworkPath("$PROJDIR/res/framework.zip");
+    ProjectConfig::getInstance()->setPrecompiledFrameworkPath("$PROJDIR/res/framework.zip");
     launch();
     EXPECT_EQ(text("require('framework.hello')"), "hello from the archive");
     EXPECT_EQ(logged("no precompiled framework archive"), 0);
 
-    ProjectConfig::shared().setPrecompiledFrameworkPath("$PROJDIR/res/framework.zip");
-    ProjectConfig::shared().setLoadPrecompiledFramework(false);
+    ProjectConfig::getInstance()->setPrecompiledFrameworkPath("$PROJDIR/res/framework.zip");
+    ProjectConfig::getInstance()->setLoadPrecompiledFramework(false);
     engine::Director::purge();
     NativeEntry::destroyDelegate();
     engine::LuaEngine::destroyInstance();
@@ -245,7 +246,7 @@ TEST_F(LifecycleTest, TheFrameworkArchivePreloadsItsChunks)
 
 TEST_F(LifecycleTest, WithADebuggerTheWaitLabelShowsAndStartUpFollowsNextFrame)
 {
-    ProjectConfig::shared().setDebuggerType(1);
+    ProjectConfig::getInstance()->setDebuggerType(1);
     launch();
     engine::Scene* waiting = engine::Director::getInstance()->getRunningScene();
     ASSERT_NE(waiting, nullptr);

@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "scene/MyGame.h"
 #include "script/ScriptFixture.h"
+#include "support/RecordedAudio.h"
 #include "toolkit/AudioManager.h"
 
 namespace {
@@ -141,7 +142,7 @@ TEST_F(LinkTest, ReviveClearsTheDeadFlagAndCreditsReviveMissionsInSlotOrder)
 
 TEST_F(LinkTest, SoundSwitchAndMenuSounds)
 {
-    engine::AudioEngine& audio = engine::AudioEngine::instance();
+    engine::RecordingAudioBackend& audio = testsupport::recordedAudio();
     exec("link:setSound(false)");
     EXPECT_FALSE(AudioManager::getInstance()->getIsAudioOpen());
     EXPECT_EQ(text("link:getSound()"), "false");

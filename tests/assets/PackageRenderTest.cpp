@@ -55,11 +55,11 @@ class PackageRenderTest : public testsupport::HeadlessGLFixture {
 protected:
     void SetUp() override {
         HeadlessGLFixture::SetUp();
-        savedPaths = engine::FileUtils::instance().getSearchPaths();
-        engine::FileUtils::instance().addSearchPath(DEMO_PACKAGE_DIR);
+        savedPaths = engine::FileUtils::getInstance()->getSearchPaths();
+        engine::FileUtils::getInstance()->addSearchPath(DEMO_PACKAGE_DIR);
     }
     void TearDown() override {
-        engine::FileUtils::instance().setSearchPaths(savedPaths);
+        engine::FileUtils::getInstance()->setSearchPaths(savedPaths);
         HeadlessGLFixture::TearDown();
     }
     std::vector<std::string> savedPaths;

@@ -1,3 +1,4 @@
+#include "support/RecordedAudio.h"
 #include "attacks/AttackField.h"
 
 #include "attacks/Shot.h"
@@ -36,13 +37,13 @@ std::vector<Shot*> AttackField::shots() const
 int AttackField::sounds(const std::string& name)
 {
     int n = 0;
-    for (const engine::AudioRequest& r : engine::AudioEngine::instance().requests())
+    for (const engine::AudioRequest& r : testsupport::recordedAudio().requests())
         if (r.op == "playEffect" && r.path.size() >= name.size() &&
             r.path.compare(r.path.size() - name.size(), name.size(), name) == 0)
             ++n;
     return n;
 }
 
-void AttackField::clearSounds() { engine::AudioEngine::instance().clearRequests(); }
+void AttackField::clearSounds() { testsupport::recordedAudio().clearRequests(); }
 
 }  // namespace testsupport

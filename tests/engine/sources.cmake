@@ -1,31 +1,32 @@
-# tests/engine: the test sources of this folder's test program.
+# tests/engine: the test sources of this folder's test program, one
+# subfolder per engine folder.
 set(SOURCES
-  ActionManagerTest.cpp
-  ActionSequenceTest.cpp
-  ActionShakyTilesTest.cpp
-  ActionTest.cpp
-  DirectorDrawTest.cpp
-  DirectorFrameTest.cpp
-  LabelBMFontTest.cpp
-  LabelTTFTest.cpp
-  LuaBindingsNilTest.cpp
-  LuaBindingsTest.cpp
-  LuaEngineTest.cpp
-  LuaStackTest.cpp
-  MenuTest.cpp
-  NodeTreeTest.cpp
-  NodeUpdateWalkTest.cpp
-  ParticleSystemTest.cpp
-  PlatformServicesTest.cpp
-  ProgressTimerTest.cpp
-  RenderImageTest.cpp
-  RenderPropertyListTest.cpp
-  RenderShaderTest.cpp
-  RenderSpriteDrawTest.cpp
-  RenderSpriteFrameTest.cpp
-  RenderTextureAtlasTest.cpp
-  RenderTextureTest.cpp
-  TextWrapTest.cpp
-  TouchDispatcherTest.cpp
-  WalkScriptHooksTest.cpp
+  actions/ActionManagerTest.cpp
+  actions/ActionSequenceTest.cpp
+  actions/ActionShakyTilesTest.cpp
+  actions/ActionTest.cpp
+  core/DirectorDrawTest.cpp
+  core/DirectorFrameTest.cpp
+  platform/PlatformServicesTest.cpp
+  platform/RenderPropertyListTest.cpp
+  render/LabelBMFontTest.cpp
+  render/LabelTTFTest.cpp
+  render/ParticleSystemTest.cpp
+  render/ProgressTimerTest.cpp
+  render/RenderImageTest.cpp
+  render/RenderShaderTest.cpp
+  render/RenderSpriteDrawTest.cpp
+  render/RenderSpriteFrameTest.cpp
+  render/RenderTextureAtlasTest.cpp
+  render/RenderTextureTest.cpp
+  render/TextWrapTest.cpp
+  scene/NodeTreeTest.cpp
+  scene/NodeUpdateWalkTest.cpp
+  scene/TouchDispatcherTest.cpp
+  scene/WalkScriptHooksTest.cpp
+  script/LuaBindingsNilTest.cpp
+  script/LuaBindingsTest.cpp
+  script/LuaEngineTest.cpp
+  script/LuaStackTest.cpp
+  ui/MenuTest.cpp
 )

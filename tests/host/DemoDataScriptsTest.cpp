@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "app/DataScripts.h"
+
 namespace {
 
-const char kDataDir[] = TEST_SOURCE_DIR "/demo/scripts/game/data/";
+const std::string kDataDir = std::string(TEST_SOURCE_DIR "/demo/") + DataScripts::kDirectory + "/";
 
 class DemoDataScripts : public ::testing::Test {
 protected:
@@ -19,8 +21,8 @@ protected:
     {
         L = luaL_newstate();
         luaL_openlibs(L);
-        for (const char* file : {"LinkData.lua", "jiNeng.lua", "ActorLinShiData.lua", "RenWu.lua"}) {
-            std::string path = std::string(kDataDir) + file;
+        for (const char* file : DataScripts::kFiles) {
+            std::string path = kDataDir + file;
             ASSERT_EQ(luaL_dofile(L, path.c_str()), 0) << lua_tostring(L, -1);
         }
     }

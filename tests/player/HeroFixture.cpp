@@ -1,3 +1,4 @@
+#include "support/RecordedAudio.h"
 #include "player/HeroFixture.h"
 
 #include "app/GameDataCount.h"
@@ -127,7 +128,7 @@ std::vector<Shot*> HeroFixture::shotsOfType(int type) const
 int HeroFixture::soundsPlayed(const std::string& part) const
 {
     int n = 0;
-    for (const engine::AudioRequest& r : engine::AudioEngine::instance().requests())
+    for (const engine::AudioRequest& r : testsupport::recordedAudio().requests())
         if (r.op == "playEffect" && r.path.find(part) != std::string::npos) ++n;
     return n;
 }

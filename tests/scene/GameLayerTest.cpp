@@ -21,6 +21,7 @@
 #include "scene/GameLayer.h"
 #include "scene/MyGame.h"
 #include "scene/RoundFixture.h"
+#include "support/RecordedAudio.h"
 #include "world/GameObjManager.h"
 
 namespace {
@@ -66,7 +67,7 @@ protected:
     int musicRequests(const std::string& track)
     {
         int n = 0;
-        for (const engine::AudioRequest& r : engine::AudioEngine::instance().requests())
+        for (const engine::AudioRequest& r : testsupport::recordedAudio().requests())
             if (r.op == "playMusic" && r.path.find(track) != std::string::npos && r.loop) ++n;
         return n;
     }
@@ -291,13 +292,13 @@ TEST_F(GameLayerTest, ThePauseButtonTakesTouchesStrictlyInsideItsBox)
     for (const Case& c : cases) {
         GameLayer* f = round();
         clearHookCalls();
-        engine::AudioEngine::instance().clearRequests();
+        testsupport::recordedAudio().clearRequests();
         touchBegan(engine::Vec2(W - 50 + c.dx, H - 40 + c.dy));
         engine::Director* director = engine::Director::getInstance();
         EXPECT_EQ(director->isPaused(), c.pauses) << c.dx << "," << c.dy;
         EXPECT_EQ(hookCalls("zhanting_UI"), c.pauses ? 1 : 0);
         if (c.pauses) {
-            EXPECT_EQ(engine::AudioEngine::instance().requests().back().op, "playEffect");
+            EXPECT_EQ(testsupport::recordedAudio().requests().back().op, "playEffect");
             touchBegan(engine::Vec2(W - 50, H - 40));  // already paused: no second dialog
             EXPECT_EQ(hookCalls("zhanting_UI"), 1);
             director->resume();
@@ -348,7 +349,7 @@ TEST_F(GameLayerTest, FieldMissionsCountTheNanGuaGuaiAliveBelowTarget)
 
 TEST_F(GameLayerTest, MissingPicturesAndFontsCostALineEachAndTheRoundGoesOn)
 {
-    engine::FileUtils::instance().setSearchPaths({});
+    engine::FileUtils::getInstance()->setSearchPaths({});
     GameLayer* f = round();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->m_KillLabel, nullptr);

@@ -21,7 +21,7 @@ namespace testsupport {
 void RoundFixture::SetUp()
 {
     ScriptFixture::SetUp();
-    engine::FileUtils::instance().addSearchPath(DEMO_PACKAGE_DIR);
+    engine::FileUtils::getInstance()->addSearchPath(DEMO_PACKAGE_DIR);
     srand48(kSeed);
     resetWorld();
     GameLayer::setMusicCycle(1);

@@ -119,7 +119,7 @@ engine::ObjectArray* commands(std::initializer_list<const char*> texts)
 
 class CommandRunnerTest : public ::testing::Test {
 protected:
-    void TearDown() override { engine::AutoreleasePool::instance().drain(); }
+    void TearDown() override { engine::AutoreleasePool::getInstance()->drain(); }
 };
 
 TEST_F(CommandRunnerTest, CommandsRunInOrderAndQuickOnesShareAStep)

@@ -17,6 +17,7 @@ extern "C" {
 #include "engine/script/LuaEngine.h"
 #include "engine/script/LuaStack.h"
 #include "sources/module/VornModule.h"
+#include "support/RecordedAudio.h"
 #include "toolkit/AudioManager.h"
 
 namespace testsupport {
@@ -27,15 +28,15 @@ void ScriptFixture::SetUp()
 {
     EngineFixture::SetUp();
     NativeEntry::destroyDelegate();
-    engine::AudioEngine::instance().setForceSilent(true);
-    engine::AudioEngine::instance().clearRequests();
+    engine::AudioEngine::getInstance()->setForceSilent(true);
+    testsupport::recordedAudio().clearRequests();
     AudioManager::getInstance()->setIsAudioOpen(true);
-    engine::AudioEngine::instance().clearRequests();
+    testsupport::recordedAudio().clearRequests();
 
-    engine::FileUtils::instance().setResourceRoot("");
-    engine::FileUtils::instance().setSearchPaths({});
+    engine::FileUtils::getInstance()->setResourceRoot("");
+    engine::FileUtils::getInstance()->setSearchPaths({});
     VornModule::package("");
-    ProjectConfig::shared().reset();
+    ProjectConfig::getInstance()->reset();
 
     GlobalObj* global = GlobalObj::getInstance();
     global->m_JiaoChengStep = 0;
@@ -53,7 +54,7 @@ void ScriptFixture::SetUp()
     GameDataCount::getInstance()->cleanHelpTest();
 
     engine::LuaEngine::destroyInstance();
-    engine::ScriptEngineManager::instance().setScriptEngine(engine::LuaEngine::getInstance());
+    engine::ScriptEngineManager::getInstance()->setScriptEngine(engine::LuaEngine::getInstance());
     L = engine::LuaEngine::getInstance()->getLuaState();
     openGameBindings(L);
     lua_settop(L, 0);

@@ -19,6 +19,7 @@
 #include "engine/render/TextureCache.h"
 #include "script/ScriptFixture.h"
 #include "sources/module/VornModule.h"
+#include "support/RecordedAudio.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ protected:
 <key>metadata</key><dict><key>format</key><integer>2</integer>
  <key>textureFileName</key><string>elsewhere.png</string></dict>
 </dict></plist>)");
-        engine::FileUtils::instance().setResourceRoot(dir.string());
+        engine::FileUtils::getInstance()->setResourceRoot(dir.string());
         VornModule::package("pkg");
         engine::TextureCache::destroyInstance();
     }
@@ -120,11 +121,11 @@ TEST_F(VornModuleResourcesTest, ShadersAreCachedAndRebuiltUnderTheirName)
 
 TEST_F(VornModuleResourcesTest, SoundsArePreloadedByPackagePath)
 {
-    engine::AudioEngine::instance().clearRequests();
+    testsupport::recordedAudio().clearRequests();
     VornModule::sfx("hit.mp3");
-    ASSERT_EQ(engine::AudioEngine::instance().requests().size(), 1u);
-    EXPECT_EQ(engine::AudioEngine::instance().requests()[0].op, "preloadEffect");
-    EXPECT_NE(engine::AudioEngine::instance().requests()[0].path.find("pkg/hit.mp3"), std::string::npos);
+    ASSERT_EQ(testsupport::recordedAudio().requests().size(), 1u);
+    EXPECT_EQ(testsupport::recordedAudio().requests()[0].op, "preloadEffect");
+    EXPECT_NE(testsupport::recordedAudio().requests()[0].path.find("pkg/hit.mp3"), std::string::npos);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         ScriptFixture::SetUp();
-        engine::FileUtils::instance().setResourceRoot(testsupport::fixturePackage("vorn"));
+        engine::FileUtils::getInstance()->setResourceRoot(testsupport::fixturePackage("vorn"));
     }
 };
 

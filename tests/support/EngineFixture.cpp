@@ -4,12 +4,14 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
+#include "support/RecordedAudio.h"
 
 namespace testsupport {
 
 void EngineFixture::SetUp()
 {
     engine::Director::purge();
+    recordedAudio();
     engine::setLogSink([this](const std::string& tag, const std::string& line) { logLines.push_back(tag + ": " + line); });
     engine::GLView* view = engine::GLView::create();
     view->setFrameSize(854, 480);
@@ -20,7 +22,7 @@ void EngineFixture::SetUp()
 void EngineFixture::TearDown()
 {
     engine::Director::purge();
-    engine::AutoreleasePool::instance().drain();
+    engine::AutoreleasePool::getInstance()->drain();
     engine::setLogSink({});
 }
 

@@ -8,6 +8,6 @@ int main(int argc, char** argv)
     int result = RUN_ALL_TESTS();
     // Tests without the engine fixture leave autoreleased objects behind;
     // let them go so leak checkers see only real leaks.
-    engine::AutoreleasePool::instance().drain();
+    engine::AutoreleasePool::getInstance()->drain();
     return result;
 }

@@ -3,4 +3,5 @@
 set(SOURCES
   EngineFixture.cpp
   HeadlessGL.cpp
+  RecordedAudio.cpp
 )

@@ -122,12 +122,12 @@ protected:
         root = testsupport::scratchDir("atlas");
         std::vector<unsigned char> pixels(160 * 24 * 4, 255);
         engine::Image::savePixelsToPNG(root + "/digits.png", pixels.data(), 160, 24);
-        saved = engine::FileUtils::instance().getResourceRoot();
-        engine::FileUtils::instance().setResourceRoot(root);
+        saved = engine::FileUtils::getInstance()->getResourceRoot();
+        engine::FileUtils::getInstance()->setResourceRoot(root);
     }
     void TearDown() override
     {
-        engine::FileUtils::instance().setResourceRoot(saved);
+        engine::FileUtils::getInstance()->setResourceRoot(saved);
         DrawingNodes::TearDown();
     }
     std::string root, saved;

@@ -232,7 +232,7 @@ TEST_F(HxSpriteXTest, MemberFunctionListenerAndAListenerThatRemovesItsSprite)
     parent->retain();
     HxSpriteX* s = HxSpriteX::createSpriteX(data.get());
     parent->addChild(s);
-    engine::AutoreleasePool::instance().drain();  // only the parent holds it now
+    engine::AutoreleasePool::getInstance()->drain();  // only the parent holds it now
     int calls = 0;
     s->registerPointListener([&](HxSpriteX* self, void*) {
         ++calls;

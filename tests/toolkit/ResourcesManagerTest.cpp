@@ -22,8 +22,8 @@ protected:
     {
         EngineFixture::SetUp();
         root = testsupport::scratchDir("resources");
-        savedRoot = engine::FileUtils::instance().getResourceRoot();
-        engine::FileUtils::instance().setResourceRoot(root);
+        savedRoot = engine::FileUtils::getInstance()->getResourceRoot();
+        engine::FileUtils::getInstance()->setResourceRoot(root);
         testsupport::writeAnimation(root, "member", "memberG", testsupport::simpleAnimation(8, 8, 3), 8, 8, kRed);
         testsupport::writeAnimation(root, "ui", "jinbi", testsupport::simpleAnimation(4, 4, 1), 4, 4, kRed);
     }
@@ -31,7 +31,7 @@ protected:
     {
         for (const char* name : {"memberG", "jinbi", "nopicture"})
             if (rm()->isSpxLoaded(name)) rm()->releaseSpx(name);
-        engine::FileUtils::instance().setResourceRoot(savedRoot);
+        engine::FileUtils::getInstance()->setResourceRoot(savedRoot);
         EngineFixture::TearDown();
     }
     static ResourcesManager* rm() { return ResourcesManager::getInstance(); }
@@ -65,7 +65,7 @@ TEST_F(ResourcesManagerTest, LoadsByDirectoryAndNameAndSharesTheData)
     EXPECT_EQ(b->getData(), data);
     EXPECT_EQ(a->m_SequenceIndex, 0);
     EXPECT_FLOAT_EQ(a->getFrameFrequency(), 24.f);
-    EXPECT_TRUE(engine::AutoreleasePool::instance().contains(a));  // the caller does not own it
+    EXPECT_TRUE(engine::AutoreleasePool::getInstance()->contains(a));  // the caller does not own it
 }
 
 TEST_F(ResourcesManagerTest, LoadingANameAgainReplacesItsEntry)

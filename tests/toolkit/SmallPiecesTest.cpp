@@ -12,6 +12,7 @@
 #include "engine/render/ParticleSystemQuad.h"
 #include "engine/scene/Node.h"
 #include "support/EngineFixture.h"
+#include "support/RecordedAudio.h"
 #include "tests/toolkit/TestPackage.h"
 #include "toolkit/AudioManager.h"
 #include "toolkit/HxAccelerateManager.h"
@@ -102,8 +103,8 @@ protected:
     void SetUp() override
     {
         SmallPieces::SetUp();
-        engine::AudioEngine::instance().setForceSilent(true);
-        engine::AudioEngine::instance().clearRequests();
+        engine::AudioEngine::getInstance()->setForceSilent(true);
+        testsupport::recordedAudio().clearRequests();
     }
     void TearDown() override
     {
@@ -113,7 +114,7 @@ protected:
     static std::vector<std::string> ops()
     {
         std::vector<std::string> out;
-        for (const engine::AudioRequest& r : engine::AudioEngine::instance().requests())
+        for (const engine::AudioRequest& r : testsupport::recordedAudio().requests())
             out.push_back(r.op + (r.loop ? "+loop" : ""));
         return out;
     }
@@ -124,20 +125,20 @@ TEST_F(AudioManagerTest, WithAudioOffMusicWaitsPausedAndEffectsStaySilent)
     AudioManager* audio = AudioManager::getInstance();
     audio->setIsAudioOpen(false);
     EXPECT_FALSE(audio->getIsAudioOpen());
-    engine::AudioEngine::instance().clearRequests();
+    testsupport::recordedAudio().clearRequests();
 
     EXPECT_EQ(audio->playEffectMusic("musice/dugujiujian.mp3"), 0xFFFFFFFFu);
     EXPECT_EQ(audio->playEffectMusic("musice/dugujiujian.mp3", true), 0xFFFFFFFFu);
     audio->playBgMusicLoop("musice/youxizhong_A.mp3");
     EXPECT_EQ(ops(), (std::vector<std::string>{"rewindMusic", "resumeMusic", "playMusic+loop", "pauseMusic"}));
     EXPECT_FALSE(audio->getIsAudioOpen());
-    EXPECT_FALSE(engine::AudioEngine::instance().isBackgroundMusicPlaying());
+    EXPECT_FALSE(engine::AudioEngine::getInstance()->isBackgroundMusicPlaying());
 
-    engine::AudioEngine::instance().clearRequests();
+    testsupport::recordedAudio().clearRequests();
     audio->setIsAudioOpen(true);  // starts the waiting music from its beginning
     EXPECT_EQ(ops(), (std::vector<std::string>{"rewindMusic", "resumeMusic"}));
 
-    engine::AudioEngine::instance().clearRequests();
+    testsupport::recordedAudio().clearRequests();
     audio->preloadEffect("musice/a.mp3");
     unsigned int id = audio->playEffectMusic("musice/a.mp3");
     EXPECT_NE(id, 0xFFFFFFFFu);
@@ -145,8 +146,8 @@ TEST_F(AudioManagerTest, WithAudioOffMusicWaitsPausedAndEffectsStaySilent)
     audio->playBgMusic("musice/start.mp3");
     audio->stopBgMusic();
     EXPECT_EQ(ops(), (std::vector<std::string>{"preloadEffect", "playEffect", "pauseEffect", "playMusic", "stopMusic"}));
-    EXPECT_TRUE(engine::AudioEngine::instance().requests().back().release);
-    EXPECT_EQ(engine::AudioEngine::instance().requests()[2].id, id);
+    EXPECT_TRUE(testsupport::recordedAudio().requests().back().release);
+    EXPECT_EQ(testsupport::recordedAudio().requests()[2].id, id);
 }
 
 TEST_F(SmallPieces, AccelerateManagerKeepsTheLatestReading)
@@ -253,10 +254,10 @@ TEST_F(SmallPieces, StringTableReadsItsPropertyList)
         "<key>title</key><string>Granny's Bubbles</string><key>coins</key><string>Coins</string>"
         "</dict></plist>\n";
     testsupport::writeBytes(root + "/xml/string.xml", std::vector<unsigned char>(plist.begin(), plist.end()));
-    const std::string saved = engine::FileUtils::instance().getResourceRoot();
-    engine::FileUtils::instance().setResourceRoot(root);
+    const std::string saved = engine::FileUtils::getInstance()->getResourceRoot();
+    engine::FileUtils::getInstance()->setResourceRoot(root);
     HxXml* xml = HxXml::sharedXml();
-    engine::FileUtils::instance().setResourceRoot(saved);
+    engine::FileUtils::getInstance()->setResourceRoot(saved);
     EXPECT_EQ(xml->getStringByKey("title"), "Granny's Bubbles");
     EXPECT_EQ(xml->getStringByKey("coins"), "Coins");
     EXPECT_EQ(xml->getStringByKey("missing"), "");

@@ -82,7 +82,7 @@ double touchEverything(SPXData* d)
             sum += sprite->isFinalFrame();
         }
     }
-    engine::AutoreleasePool::instance().drain();
+    engine::AutoreleasePool::getInstance()->drain();
     return sum + calls;
 }
 
@@ -100,7 +100,7 @@ protected:
     void TearDown() override
     {
         texture.reset();
-        engine::AutoreleasePool::instance().drain();
+        engine::AutoreleasePool::getInstance()->drain();
         engine::setLogSink({});
     }
     // Loads bytes, checks the one-line-per-damaged-file rule, touches it all.

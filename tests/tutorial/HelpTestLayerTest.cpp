@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "support/RecordedAudio.h"
 #include "app/GameDataCount.h"
 #include "app/GlobalObj.h"
 #include "enemies/MonsterCreater.h"
@@ -42,7 +43,7 @@ protected:
     int audio(const std::string& op, const std::string& path)
     {
         int n = 0;
-        for (const engine::AudioRequest& r : engine::AudioEngine::instance().requests())
+        for (const engine::AudioRequest& r : testsupport::recordedAudio().requests())
             if (r.op == op && r.path.find(path) != std::string::npos) ++n;
         return n;
     }
@@ -188,7 +189,7 @@ TEST_F(HelpTestLayerTest, TouchesWhileDyingAreIgnored)
 TEST_F(HelpTestLayerTest, TheTutorialFieldKeepsNoClockBackgroundOrStamina)
 {
     startTutorial();
-    engine::AudioEngine::instance().clearRequests();
+    testsupport::recordedAudio().clearRequests();
     // Near a background change of a normal round, dashing all the while.
     GameDataCount::getInstance()->setGameTime(98.5f);
     practice()->setEnergy(1e6f);

@@ -130,7 +130,7 @@ TEST_F(JiaoChengTest, TheEndOfPlayBeforeFreePlayIsTheHerosRevive)
 TEST_F(JiaoChengTest, AMissingHintPictureCostsOneLineAndTheTutorialGoesOn)
 {
     startTutorial();
-    engine::FileUtils::instance().setSearchPaths({});
+    engine::FileUtils::getInstance()->setSearchPaths({});
     engine::TextureCache::getInstance()->removeAllTextures();
     logLines.clear();
     JiaoCheng::coinsCollected(hero());

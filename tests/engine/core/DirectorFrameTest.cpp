@@ -107,9 +107,9 @@ TEST_F(DirectorFrameTest, AutoreleasedObjectsGoAtFrameEnd)
 {
     Node* n = Node::create();
     n->retain();
-    EXPECT_TRUE(AutoreleasePool::instance().contains(n));
+    EXPECT_TRUE(AutoreleasePool::getInstance()->contains(n));
     frames(1);
-    EXPECT_FALSE(AutoreleasePool::instance().contains(n));
+    EXPECT_FALSE(AutoreleasePool::getInstance()->contains(n));
     EXPECT_EQ(n->getReferenceCount(), 1u);
     n->release();
 }
@@ -171,7 +171,7 @@ TEST_F(DirectorFrameTest, ANodeFreedWithoutCleanUpTakesItsTimersWithIt)
     n->schedule([keep = RefPtr<Node>(held)](float) {}, "tick", 1.f);
     const void* address = n;
     const int live = Ref::liveCount();
-    AutoreleasePool::instance().drain();
+    AutoreleasePool::getInstance()->drain();
     EXPECT_FALSE(scheduler->isUpdateScheduled(static_cast<const Ref*>(address)));
     EXPECT_FALSE(scheduler->isScheduled("tick", static_cast<const Ref*>(address)));
     EXPECT_EQ(Ref::liveCount(), live - 2);
@@ -186,13 +186,13 @@ TEST_F(DirectorFrameTest, TimerWhoseFunctionHeldTheLastReferenceToAScheduledNode
     held->schedule([](float) {}, "own", 1.f);
     n->schedule([keep = RefPtr<Node>(held)](float) {}, "tick", 1.f);
     n->retain();
-    AutoreleasePool::instance().drain();
+    AutoreleasePool::getInstance()->drain();
     const int live = Ref::liveCount();
     n->unschedule("tick");
     EXPECT_EQ(Ref::liveCount(), live - 1);
     n->schedule([keep = RefPtr<Node>(Node::create())](float) {}, "tick", 1.f);
     n->release();  // the same, from the node's own destructor
-    AutoreleasePool::instance().drain();
+    AutoreleasePool::getInstance()->drain();
     EXPECT_EQ(Ref::liveCount(), live - 2);
 }
 

@@ -23,7 +23,7 @@ protected:
         EngineFixture::SetUp();
         engine::LuaEngine::destroyInstance();
         lua = engine::LuaEngine::getInstance();
-        engine::ScriptEngineManager::instance().setScriptEngine(lua);
+        engine::ScriptEngineManager::getInstance()->setScriptEngine(lua);
         stack = lua->getLuaStack();
         L = stack->getLuaState();
     }

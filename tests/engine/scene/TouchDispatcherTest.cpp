@@ -40,14 +40,14 @@ TEST_F(TouchDispatcherTest, DelegateRemovedByOneTouchGetsNoOtherTouchOfTheSameEv
     layer->release();  // the scene holds the only reference
     Director* d = Director::getInstance();
     d->runWithScene(scene);
-    AutoreleasePool::instance().drain();
+    AutoreleasePool::getInstance()->drain();
     const int live = Ref::liveCount();
     // Two fingers down in one event: the first frees the layer.
     d->handleTouchesBegin({1, 2}, {100.f, 300.f}, {100.f, 100.f});
     EXPECT_EQ(seen, 1);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
     d->handleTouchesEnd({1, 2}, {100.f, 300.f}, {100.f, 100.f});
-    AutoreleasePool::instance().drain();
+    AutoreleasePool::getInstance()->drain();
     EXPECT_EQ(Ref::liveCount(), live - 1);  // the layer is gone, the touches too
 }
 

@@ -46,7 +46,7 @@ public:
 // Holds the process's current script engine (not owned).
 class ScriptEngineManager {
 public:
-    static ScriptEngineManager& instance();
+    static ScriptEngineManager* getInstance();
     void setScriptEngine(ScriptEngine* engine) { m_engine = engine; }
     ScriptEngine* getScriptEngine() const { return m_engine; }
     void removeScriptEngine() { m_engine = nullptr; }

@@ -14,7 +14,7 @@
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/MenuItemLabel.h"
 #include "engine/ui/MenuItemSprite.h"
-#include "LuaTestSupport.h"
+#include "support/LuaTestSupport.h"
 
 using namespace engine;
 

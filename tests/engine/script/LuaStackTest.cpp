@@ -14,7 +14,7 @@
 #include <zip.h>
 
 #include "engine/script/Xxtea.h"
-#include "LuaTestSupport.h"
+#include "support/LuaTestSupport.h"
 
 using namespace engine;
 

@@ -9,7 +9,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Touch.h"
-#include "LuaTestSupport.h"
+#include "support/LuaTestSupport.h"
 
 using namespace engine;
 
@@ -156,7 +156,7 @@ TEST_F(LuaEngineTest, HandlerReferencesAreReleasedWithTheNode)
     node->registerScriptUpdateHandler(update);
     node->registerScriptNodeEventHandler(event);
     node->addEnterFrameListener(listener);
-    AutoreleasePool::instance().drain();
+    AutoreleasePool::getInstance()->drain();
     EXPECT_TRUE(refHoldsFunction(update) && refHoldsFunction(event) && refHoldsFunction(listener));
     node->release();
     EXPECT_FALSE(refHoldsFunction(update));
@@ -170,7 +170,7 @@ TEST_F(LuaEngineTest, HandlerReferencesAreReleasedWithTheNode)
         "local f = function() end\n"
         "weak[f] = true\n"
         "node:registerScriptUpdateHandler(f)");
-    AutoreleasePool::instance().drain();
+    AutoreleasePool::getInstance()->drain();
     run("collectgarbage('collect'); count = 0; for _ in pairs(weak) do count = count + 1 end");
     EXPECT_EQ(0, number("count"));
 }

@@ -15,7 +15,8 @@
 #include "engine/render/LabelTTF.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
-#include "LuaTestSupport.h"
+#include "support/LuaTestSupport.h"
+#include "support/RecordedAudio.h"
 
 using namespace engine;
 
@@ -125,7 +126,7 @@ TEST_F(LuaBindingsTest, SettingsStoreRoundTripFromLua)
 {
     std::string path = testing::TempDir() + "lua_settings_" + std::to_string(getpid()) + ".sqlite";
     std::remove(path.c_str());
-    ASSERT_TRUE(SettingsStore::instance().open(path));
+    ASSERT_TRUE(SettingsStore::getInstance()->open(path));
     run("local s = engine.SettingsStore:getInstance()\n"
         "s:setIntegerForKey('coins', 1250)\n"
         "s:setBoolForKey('sound', false)\n"
@@ -136,32 +137,32 @@ TEST_F(LuaBindingsTest, SettingsStoreRoundTripFromLua)
         "  s:getFloatForKey('volume') .. ' ' .. s:getStringForKey('name') .. ' ' .. s:getStringForKey('none', 'dflt') ..\n"
         "  ' ' .. s:getIntegerForKey('none', 7)");
     EXPECT_EQ("1250 false 0.5 grandma dflt 7", text("got"));
-    SettingsStore::instance().close();
-    ASSERT_TRUE(SettingsStore::instance().open(path));
-    EXPECT_EQ(1250, SettingsStore::instance().getIntegerForKey("coins"));
-    EXPECT_EQ("grandma", SettingsStore::instance().getStringForKey("name"));
-    SettingsStore::instance().close();
+    SettingsStore::getInstance()->close();
+    ASSERT_TRUE(SettingsStore::getInstance()->open(path));
+    EXPECT_EQ(1250, SettingsStore::getInstance()->getIntegerForKey("coins"));
+    EXPECT_EQ("grandma", SettingsStore::getInstance()->getStringForKey("name"));
+    SettingsStore::getInstance()->close();
     std::remove(path.c_str());
 }
 
 TEST_F(LuaBindingsTest, AudioRequestsFromLua)
 {
-    AudioEngine& audio = AudioEngine::instance();
+    AudioEngine& audio = *AudioEngine::getInstance();
     audio.setForceSilent(true);
-    audio.clearRequests();
+    testsupport::recordedAudio().clearRequests();
     run("local a = engine.AudioEngine:getInstance()\n"
         "a:playBackgroundMusic('musice/title.mp3', true)\n"
         "a:playEffect('musice/click.wav')\n"
         "a:pauseBackgroundMusic(); a:pauseAllEffects(); a:resumeBackgroundMusic(); a:resumeAllEffects()\n"
         "a:stopBackgroundMusic()");
     std::vector<std::string> ops;
-    for (const auto& r : audio.requests()) ops.push_back(r.op);
+    for (const auto& r : testsupport::recordedAudio().requests()) ops.push_back(r.op);
     EXPECT_EQ((std::vector<std::string>{"playMusic", "playEffect", "pauseMusic", "pauseAllEffects", "resumeMusic",
                                         "resumeAllEffects", "stopMusic"}),
               ops);
-    ASSERT_FALSE(audio.requests().empty());
-    EXPECT_TRUE(audio.requests()[0].loop);
-    EXPECT_NE(std::string::npos, audio.requests()[0].path.find("musice/title.mp3"));
+    ASSERT_FALSE(testsupport::recordedAudio().requests().empty());
+    EXPECT_TRUE(testsupport::recordedAudio().requests()[0].loop);
+    EXPECT_NE(std::string::npos, testsupport::recordedAudio().requests()[0].path.find("musice/title.mp3"));
 }
 
 TEST_F(LuaBindingsTest, LabelsFromLua)
@@ -202,7 +203,7 @@ TEST_F(LuaBindingsTest, ObjectsDestroyedUnderAScriptBecomeDeadReferences)
     EXPECT_EQ(4, node->getTag());
 
     node->release();
-    engine::AutoreleasePool::instance().drain();  // gone now; its destructor told the script engine
+    engine::AutoreleasePool::getInstance()->drain();  // gone now; its destructor told the script engine
     logLines.clear();
     EXPECT_EQ(0, stack->executeString("held:setTag(5)"));
     EXPECT_EQ(1u, linesWith("invalid 'self'"));

@@ -146,7 +146,7 @@ TEST_F(NodeUpdateWalkTest, NodeThatRemovesItselfDuringItsStepFinishesItsWalk)
     parent->addChild(quitter, 0);
     quitter->release();
     quitter->addChild(TracingNode::create("grandchild"), 1);
-    AutoreleasePool::instance().drain();
+    AutoreleasePool::getInstance()->drain();
     const int live = Ref::liveCount();
     parent->update(0.016f);
     EXPECT_EQ(g_trace, (std::vector<std::string>{"grandchild"}));

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/actions/Actions.h"
+#include "engine/base/ScriptEngine.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "engine/script/ScriptEngine.h"
 #include "support/SceneFixture.h"
 
 using namespace engine;
@@ -259,7 +259,7 @@ TEST_F(ActionTest, ScriptCallbackCallsItsHandlerOnceAndReleasesIt)
         std::vector<int> removed;
     };
     RecordingEngine engine;
-    ScriptEngineManager::instance().setScriptEngine(&engine);
+    ScriptEngineManager::getInstance()->setScriptEngine(&engine);
     node->runAction(Sequence::create(DelayTime::create(0.1f), ScriptCallFunc::create(42)));
     frames(5);
     EXPECT_TRUE(engine.calls.empty());
@@ -268,7 +268,7 @@ TEST_F(ActionTest, ScriptCallbackCallsItsHandlerOnceAndReleasesIt)
     EXPECT_EQ(engine.calls[0], std::make_pair(42, node));
     frames(1);  // drained with the finished sequence
     EXPECT_EQ(engine.removed, std::vector<int>{42});
-    ScriptEngineManager::instance().removeScriptEngine();
+    ScriptEngineManager::getInstance()->removeScriptEngine();
 }
 
 TEST_F(ActionTest, ScriptCallbackWithoutAnEngineIsLoggedAndSkipped)

@@ -20,10 +20,10 @@ extern "C" {
 #include <lauxlib.h>
 }
 
-#include "LuaTestSupport.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/render/Image.h"
 #include "engine/script/LuaBindingSupport.h"
+#include "support/LuaTestSupport.h"
 
 namespace {
 
@@ -133,7 +133,7 @@ protected:
 
 TEST_F(LuaBindingsNilTest, NilForEveryTextArgumentIsHandledByTheBindingItself)
 {
-    engine::AudioEngine::instance().setForceSilent(true);
+    engine::AudioEngine::getInstance()->setForceSilent(true);
     // Classes whose only factories need real files or values.
     std::string png = testing::TempDir() + "nil_strings_" + std::to_string(getpid()) + ".png";
     std::vector<unsigned char> rgba(16 * 16 * 4, 255);

@@ -38,14 +38,14 @@ protected:
         std::filesystem::create_directories(dir + "/pics");
         writePicture(dir, "pics/a.png", 26, 37, 200);
         writePicture(dir, "pics/b.png", 8, 4, 100);
-        oldRoot = FileUtils::instance().getResourceRoot();
-        FileUtils::instance().setResourceRoot(dir);
+        oldRoot = FileUtils::getInstance()->getResourceRoot();
+        FileUtils::getInstance()->setResourceRoot(dir);
         TextureCache::getInstance()->removeAllTextures();
     }
     void TearDown() override
     {
         TextureCache::getInstance()->removeAllTextures();
-        FileUtils::instance().setResourceRoot(oldRoot);
+        FileUtils::getInstance()->setResourceRoot(oldRoot);
         std::filesystem::remove_all(dir);
         EngineFixture::TearDown();
     }
@@ -162,7 +162,7 @@ TEST_F(RenderTextureTest, CacheKeysFilesByFullPathAndRemovesByKeyOrTexture)
     a->retain();
     cache->removeTexture(a);
     EXPECT_EQ(cache->textureForKey("pics/a.png"), nullptr);
-    EXPECT_EQ(a->getReferenceCount(), 1u + (AutoreleasePool::instance().contains(a) ? 1u : 0u));
+    EXPECT_EQ(a->getReferenceCount(), 1u + (AutoreleasePool::getInstance()->contains(a) ? 1u : 0u));
     a->release();
     cache->removeTextureForKey("pics/b.png");
     EXPECT_EQ(cache->textureForKey("pics/b.png"), nullptr);

@@ -140,14 +140,14 @@ protected:
         ASSERT_FALSE(m_dir.empty());
         ASSERT_EQ(system(("mkdir -p '" + m_dir + "/number'").c_str()), 0);
         writeBlocksFont(m_dir + "/number");
-        m_oldRoot = FileUtils::instance().getResourceRoot();
-        FileUtils::instance().setResourceRoot(m_dir);
+        m_oldRoot = FileUtils::getInstance()->getResourceRoot();
+        FileUtils::getInstance()->setResourceRoot(m_dir);
     }
     void TearDown() override
     {
         BMFontConfiguration::purgeCache();
         TextureCache::getInstance()->removeAllTextures();
-        FileUtils::instance().setResourceRoot(m_oldRoot);
+        FileUtils::getInstance()->setResourceRoot(m_oldRoot);
         std::error_code ec;
         std::filesystem::remove_all(m_dir, ec);
         EngineFixture::TearDown();

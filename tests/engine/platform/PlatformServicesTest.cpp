@@ -19,6 +19,7 @@
 #include "engine/platform/SdlAudioBackend.h"
 #include "engine/platform/SettingsStore.h"
 #include "support/EngineFixture.h"
+#include "support/RecordedAudio.h"
 
 using namespace engine;
 
@@ -34,9 +35,9 @@ protected:
     }
     void TearDown() override
     {
-        SettingsStore::instance().close();
-        FileUtils::instance().setResourceRoot("");
-        FileUtils::instance().setSearchPaths({});
+        SettingsStore::getInstance()->close();
+        FileUtils::getInstance()->setResourceRoot("");
+        FileUtils::getInstance()->setSearchPaths({});
         std::system(("rm -rf " + dir).c_str());
         EngineFixture::TearDown();
     }
@@ -46,7 +47,7 @@ protected:
 TEST_F(PlatformServicesTest, SettingsRoundTripAndSurviveReopen)
 {
     std::string path = dir + "/s.sqlite";
-    auto& store = SettingsStore::instance();
+    auto& store = *SettingsStore::getInstance();
     ASSERT_TRUE(store.open(path));
     store.setIntegerForKey("days", 7);
     store.setBoolForKey("sound", true);
@@ -69,11 +70,11 @@ TEST_F(PlatformServicesTest, SettingsRoundTripAndSurviveReopen)
 TEST_F(PlatformServicesTest, FlushedValuesSurviveAKilledProcess)
 {
     std::string path = dir + "/killed.sqlite";
-    SettingsStore::instance().close();
+    SettingsStore::getInstance()->close();
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        auto& store = SettingsStore::instance();
+        auto& store = *SettingsStore::getInstance();
         store.open(path);
         store.setIntegerForKey("flushed", 42);
         store.flush();
@@ -84,7 +85,7 @@ TEST_F(PlatformServicesTest, FlushedValuesSurviveAKilledProcess)
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status));
-    auto& store = SettingsStore::instance();
+    auto& store = *SettingsStore::getInstance();
     ASSERT_TRUE(store.open(path));
     EXPECT_EQ(store.getIntegerForKey("flushed"), 42);
     EXPECT_FALSE(store.hasKey("unflushed"));
@@ -93,7 +94,7 @@ TEST_F(PlatformServicesTest, FlushedValuesSurviveAKilledProcess)
 TEST_F(PlatformServicesTest, AFlushThatCannotCommitIsRetriedByTheNext)
 {
     std::string path = dir + "/busy.sqlite";
-    auto& store = SettingsStore::instance();
+    auto& store = *SettingsStore::getInstance();
     ASSERT_TRUE(store.open(path));
     store.setIntegerForKey("a", 1);
     store.flush();
@@ -145,7 +146,7 @@ TEST_F(PlatformServicesTest, AfterAFullDiskWritesStayInATransaction)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string path = dir + "/full_" + c.name + ".sqlite";
-        auto& store = SettingsStore::instance();
+        auto& store = *SettingsStore::getInstance();
         ASSERT_TRUE(store.open(path));
         store.setIntegerForKey("a", 1);
         store.setIntegerForKey("b", 1);
@@ -187,7 +188,7 @@ TEST_F(PlatformServicesTest, ADamagedStoreIsMovedAsideAndANewOneStarts)
     // A store of a few pages, then page 2 scribbled over.
     std::string scribbled = dir + "/scribbled.sqlite";
     {
-        auto& store = SettingsStore::instance();
+        auto& store = *SettingsStore::getInstance();
         ASSERT_TRUE(store.open(scribbled));
         for (int i = 0; i < 200; ++i) store.setStringForKey(("key" + std::to_string(i)).c_str(), std::string(100, 'v'));
         store.close();
@@ -204,7 +205,7 @@ TEST_F(PlatformServicesTest, ADamagedStoreIsMovedAsideAndANewOneStarts)
         std::ifstream before(path, std::ios::binary);
         std::string original((std::istreambuf_iterator<char>(before)), std::istreambuf_iterator<char>());
         logLines.clear();
-        auto& store = SettingsStore::instance();
+        auto& store = *SettingsStore::getInstance();
         ASSERT_TRUE(store.open(path)) << path;
         ASSERT_EQ(logLines.size(), 1u) << path;
         // The line names where the old file went; it is there, unchanged.
@@ -228,7 +229,7 @@ TEST_F(PlatformServicesTest, ADamagedStoreIsMovedAsideAndANewOneStarts)
 
 TEST_F(PlatformServicesTest, NotificationsReachObserversOfTheirNameOnly)
 {
-    auto& center = NotificationCenter::instance();
+    auto& center = *NotificationCenter::getInstance();
     int a = 0, b = 0;
     Ref* seen = nullptr;
     int ownerA = 0, ownerB = 0;
@@ -251,10 +252,10 @@ TEST_F(PlatformServicesTest, NotificationsReachObserversOfTheirNameOnly)
 
 TEST_F(PlatformServicesTest, SilentAudioRecordsEveryRequest)
 {
-    auto& audio = AudioEngine::instance();
+    auto& audio = *AudioEngine::getInstance();
     audio.setForceSilent(true);
-    audio.clearRequests();
-    FileUtils::instance().setResourceRoot(dir);
+    testsupport::recordedAudio().clearRequests();
+    FileUtils::getInstance()->setResourceRoot(dir);
     audio.playBackgroundMusic("musice/a.mp3", true);
     unsigned int id = audio.playEffect("musice/b.mp3", false);
     audio.pauseEffect(id);
@@ -268,7 +269,7 @@ TEST_F(PlatformServicesTest, SilentAudioRecordsEveryRequest)
     audio.end();
     EXPECT_TRUE(audio.isSilent());
     EXPECT_GT(id, 0u);
-    const auto& r = audio.requests();
+    const auto& r = testsupport::recordedAudio().requests();
     ASSERT_EQ(r.size(), 9u);
     EXPECT_EQ(r[0].op, "playMusic");
     EXPECT_EQ(r[0].path, dir + "/musice/a.mp3");
@@ -287,7 +288,7 @@ TEST_F(PlatformServicesTest, FilesResolveThroughRootAndSearchPathsMissingIsEmpty
     std::system(("mkdir -p " + dir + "/extra").c_str());
     std::ofstream(dir + "/extra/only-here.txt") << "abc";
     std::ofstream(dir + "/root.txt") << "root";
-    auto& files = FileUtils::instance();
+    auto& files = *FileUtils::getInstance();
     files.setResourceRoot(dir);
     files.addSearchPath("extra");
     EXPECT_EQ(files.getStringFromFile("only-here.txt"), "abc");
@@ -323,7 +324,7 @@ TEST_F(PlatformServicesTest, OnlyRegularFilesUpToTheCapAreRead)
         {big, "more than the"},
         {dir + "/absent", "cannot read"},
     };
-    auto& files = FileUtils::instance();
+    auto& files = *FileUtils::getInstance();
     for (const Case& c : cases) {
         logLines.clear();
         EXPECT_TRUE(files.getFileData(c.path).empty()) << c.path;

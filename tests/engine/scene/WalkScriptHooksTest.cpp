@@ -5,7 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "LuaTestSupport.h"
+#include "support/LuaTestSupport.h"
 
 extern "C" {
 #include <lauxlib.h>

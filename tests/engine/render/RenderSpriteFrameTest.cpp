@@ -69,14 +69,14 @@ protected:
         std::ofstream(dir + "/ui/heroes.plist") << kFormat2;
         std::ofstream(dir + "/ui/coins.plist") << kFormat3;
         std::ofstream(dir + "/ui/orphan.plist") << kFormat3;  // no orphan.png beside it
-        oldRoot = FileUtils::instance().getResourceRoot();
-        FileUtils::instance().setResourceRoot(dir);
+        oldRoot = FileUtils::getInstance()->getResourceRoot();
+        FileUtils::getInstance()->setResourceRoot(dir);
     }
     void TearDown() override
     {
         SpriteFrameCache::destroyInstance();
         TextureCache::getInstance()->removeAllTextures();
-        FileUtils::instance().setResourceRoot(oldRoot);
+        FileUtils::getInstance()->setResourceRoot(oldRoot);
         std::filesystem::remove_all(dir);
         EngineFixture::TearDown();
     }

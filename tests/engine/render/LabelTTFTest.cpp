@@ -43,9 +43,9 @@ TEST(FontLocatorTest, EveryNameEndsAtAReadableFontFile)
 TEST(FontRasterizerTest, DrawsWhitePremultipliedGlyphsInsideTheMeasuredBox)
 {
     TextBitmap measured, drawn;
-    ASSERT_TRUE(FontRasterizer::instance().layout("Hg", "Arial", 32, Size(), TextHAlignment::Left,
+    ASSERT_TRUE(FontRasterizer::getInstance()->layout("Hg", "Arial", 32, Size(), TextHAlignment::Left,
                                                   TextVAlignment::Top, false, measured));
-    ASSERT_TRUE(FontRasterizer::instance().layout("Hg", "Arial", 32, Size(), TextHAlignment::Left,
+    ASSERT_TRUE(FontRasterizer::getInstance()->layout("Hg", "Arial", 32, Size(), TextHAlignment::Left,
                                                   TextVAlignment::Top, true, drawn));
     EXPECT_EQ(measured.width, drawn.width);
     EXPECT_EQ(measured.height, drawn.height);
@@ -66,7 +66,7 @@ TEST(FontRasterizerTest, ABoxBeyondTheLargestEdgeIsCutToIt)
     // Even a box no int can hold (a script's typo) comes out at the edge.
     for (float edge : {5000.f, 1e10f, 1e30f}) {
         TextBitmap measured;
-        ASSERT_TRUE(FontRasterizer::instance().layout("Hg", "Arial", 20, Size(edge, edge), TextHAlignment::Center,
+        ASSERT_TRUE(FontRasterizer::getInstance()->layout("Hg", "Arial", 20, Size(edge, edge), TextHAlignment::Center,
                                                       TextVAlignment::Center, false, measured));
         EXPECT_EQ(measured.width, FontRasterizer::kMaxEdge) << edge;
         EXPECT_EQ(measured.height, FontRasterizer::kMaxEdge) << edge;
@@ -117,7 +117,7 @@ TEST_F(LabelTTFTest, KeepsOneCachedTextureForContextReloads)
         label->setString("score 1");
         label->setString("score 12");
         EXPECT_EQ(cache->count(), before + 1);
-        AutoreleasePool::instance().drain();
+        AutoreleasePool::getInstance()->drain();
     }
     EXPECT_EQ(cache->count(), before);
 }

@@ -211,7 +211,15 @@ bool GameLayer::isOnPauseButton(const engine::Vec2& p)
 
 int GameLayer::getMusicCycle() { return musicCycle; }
 
-void GameLayer::setMusicCycle(int position) { musicCycle = position; }
+void GameLayer::setMusicCycle(int position)
+{
+    // The position indexes the track table.
+    if (position < 1 || position > static_cast<int>(std::size(kMusicCycle))) {
+        engine::log("GameLayer", "music cycle position %d is not 1-3; kept at %d", position, musicCycle);
+        return;
+    }
+    musicCycle = position;
+}
 
 void GameLayer::onTouchesBegan(const std::vector<engine::Touch*>& touches)
 {

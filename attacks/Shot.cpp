@@ -408,12 +408,8 @@ void Shot::CheckMonsters()
         const float x = getPositionX();
         hitEffects(monster);
         if (getPositionX() != x) self = worldOrigin(this);
-        if (monster->m_Hits == 1) {
-            WanChenRenWu(monster);
-            monster->setState(ObjectState::State_Dead);
-        } else if (monster->m_Hits == 2 || monster->m_Hits == 3) {
-            monster->setState(ObjectState::Wounded);
-        }
+        if (monster->isLastHit()) WanChenRenWu(monster);
+        monster->takeHit();
     }
 }
 

@@ -185,6 +185,14 @@ void Monster::stateWounded(float dt)
     setState(ObjectState::Run);
 }
 
+void Monster::takeHit()
+{
+    if (isLastHit())
+        setState(ObjectState::State_Dead);
+    else if (m_Hits == 2 || m_Hits == 3)
+        setState(ObjectState::Wounded);
+}
+
 void Monster::State_Run(float dt)
 {
     if (m_Kind == MonsterKind::ZuoGui) {

@@ -11,6 +11,7 @@
 #include "engine/base/RefPtr.h"
 #include "world/GameObj.h"
 #include "world/MoveAI.h"
+#include "world/ObjectState.h"
 
 class Actor;
 class HxSpriteX;
@@ -39,6 +40,16 @@ public:
     virtual void setMoveAI(int ai) { m_MoveAI = ai; }
     virtual float getLiveTime() { return m_LiveTime; }
     virtual void setLiveTime(float seconds) { m_LiveTime = seconds; }
+
+    // The hit rule, shared by every attacker: only a living monster in
+    // Run, Stun or Bite can be hit.
+    bool canBeHit() { return isAlife() && ObjectState::isHittable(getState()); }
+    // The next hit kills.
+    bool isLastHit() const { return m_Hits == 1; }
+    // A hit on a monster that can be hit: the last one kills (State_Dead),
+    // an earlier one of a two- or three-hit monster wounds it; any other
+    // hit count leaves it alone.
+    void takeHit();
 
     // The frames of states Run and State_Dead.
     void State_Run(float dt);

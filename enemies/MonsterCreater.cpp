@@ -153,12 +153,6 @@ engine::Rect worldBox()
     return box;
 }
 
-bool inBox(const engine::Rect& box, float x, float y)
-{
-    return x >= box.origin.x && x <= box.origin.x + box.size.width && y >= box.origin.y &&
-           y <= box.origin.y + box.size.height;
-}
-
 }  // namespace
 
 MonsterCreater* MonsterCreater::create()
@@ -250,7 +244,7 @@ void MonsterCreater::randomPoint(engine::Vec2& point)
 
 void MonsterCreater::placeWalker(const engine::Vec2& p, float angle)
 {
-    if (!inBox(worldBox(), p.x, p.y)) return;
+    if (!worldBox().containsPoint(p)) return;
     Monster* monster = GameObjManager::getInstance()->createMonster(MonsterKind::ShiSheng, MoveAI::lineMoveAi);
     if (!monster) return;
     monster->setPosition(p);
@@ -300,7 +294,7 @@ void MonsterCreater::roundCreaterLogic(float)
     const engine::Size win = window();
     const double cx = win.width / 2.0;
     const double cy = win.height / 2.0;
-    if (!inBox(worldBox(), static_cast<float>(cx), static_cast<float>(cy))) return;
+    if (!worldBox().containsPoint(engine::Vec2(static_cast<float>(cx), static_cast<float>(cy)))) return;
     const int radius = RandomDraw::modulo(kRingRadiusSpread) + kRingMinRadius;
     const int count = RandomDraw::modulo(kRingCountSpread) + kRingMinCount;
     const double t = 2.0 * M_PI / count;
@@ -330,7 +324,7 @@ void MonsterCreater::matrixCreaterLogic(float)
     const engine::Rect box = worldBox();
     engine::Vec2 p(row.x, row.y);
     for (int c = 0; c < columns; ++c) {
-        if (inBox(box, p.x, p.y))
+        if (box.containsPoint(p))
             for (int r = 0; r < kBlockRows; ++r) placeWalker(p + engine::Vec2(0.f, kBlockRowStep * r), heading);
         p.x -= kBlockColumnStep;
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "app/GameDataCount.h"
 #include "app/GlobalObj.h"
@@ -20,6 +21,7 @@
 #include "world/ActorMode.h"
 #include "world/ChildTag.h"
 #include "world/GameObjManager.h"
+#include "world/MissionCredit.h"
 #include "world/MonsterKind.h"
 #include "world/ObjectState.h"
 #include "world/SkillLevel.h"
@@ -32,9 +34,7 @@ const int kFieldNanGuaGuaiMissions[] = {46, 109, 173};
 
 bool isFieldNanGuaGuaiMission(int id)
 {
-    for (int m : kFieldNanGuaGuaiMissions)
-        if (m == id) return true;
-    return false;
+    return MissionCredit::contains(kFieldNanGuaGuaiMissions, std::size(kFieldNanGuaGuaiMissions), id);
 }
 
 // The hero's modes in which a touch may start a dash.
@@ -211,7 +211,15 @@ bool GameLayer::isOnPauseButton(const engine::Vec2& p)
 
 int GameLayer::getMusicCycle() { return musicCycle; }
 
-void GameLayer::setMusicCycle(int position) { musicCycle = position; }
+void GameLayer::setMusicCycle(int position)
+{
+    // The position indexes the track table.
+    if (position < 1 || position > static_cast<int>(std::size(kMusicCycle))) {
+        engine::log("GameLayer", "music cycle position %d is not 1-3; kept at %d", position, musicCycle);
+        return;
+    }
+    musicCycle = position;
+}
 
 void GameLayer::onTouchesBegan(const std::vector<engine::Touch*>& touches)
 {
@@ -297,16 +305,15 @@ void GameLayer::doUpdate(float dt)
 
 void GameLayer::checkFieldMissions()
 {
-    static const char* const kMissionKeys[] = {"RenWu_1", "RenWu_2", "RenWu_3"};
     static const char* const kProgressKeys[] = {"RenWuJinDu_1", "RenWuJinDu_2", "RenWuJinDu_3"};
     static void (GlobalObj::*const kResetProgress[])(int) = {
         &GlobalObj::set_Ren_Wu_1_Jin_Du, &GlobalObj::set_Ren_Wu_2_Jin_Du, &GlobalObj::set_Ren_Wu_3_Jin_Du};
 
     GlobalObj* global = GlobalObj::getInstance();
     int ids[3];
+    MissionCredit::activeMissions(ids);
     bool any = false;
     for (int k = 0; k < 3; ++k) {
-        ids[k] = LuaEx::getInt("renwu_t", kMissionKeys[k]);
         if (!isFieldNanGuaGuaiMission(ids[k])) continue;
         any = true;
         if (LuaEx::getInt("renwu_t", kProgressKeys[k]) < LuaEx::getInt("RenWuData_t", ids[k], "num_1"))

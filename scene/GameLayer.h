@@ -55,6 +55,7 @@ public:
     // The pause button's box, strictly inside.
     static bool isOnPauseButton(const engine::Vec2& location);
     // Where the music cycle stands (1-3); it carries over between rounds.
+    // Another position is refused with a log line.
     static int getMusicCycle();
     static void setMusicCycle(int position);
 

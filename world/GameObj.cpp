@@ -28,10 +28,11 @@ void GameObj::doWileDead() { setIsDead(true); }
 
 void GameObj::moveByAngle(float dt)
 {
+    // sin θ × speed × dt, multiplied left to right: a replayed round must
+    // land on the same points to the last bit.
     const float theta = getMoveAngle() * kDegToRad;
-    const float step = getSpeeed() * dt;
-    moveY(sinf(theta) * step);
-    moveX(cosf(theta) * step);
+    moveY(sinf(theta) * getSpeeed() * dt);
+    moveX(cosf(theta) * getSpeeed() * dt);
 }
 
 uint8_t GameObj::boundaryLimit()

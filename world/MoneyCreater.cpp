@@ -47,9 +47,7 @@ void MoneyCreater::testmoney()
     const engine::Vec2 c(win.width / 2.f, win.height / 2.f);
     engine::Rect box;
     GameObjManager::getInstance()->getWorldBox(box);
-    if (c.x < box.origin.x || c.x > box.origin.x + box.size.width || c.y < box.origin.y ||
-        c.y > box.origin.y + box.size.height)
-        return;
+    if (!box.containsPoint(c)) return;
     for (int i = 0; i < kPracticeCoins; ++i) {
         Money* coin = GameObjManager::getInstance()->createMoney(CoinKind::Plain);
         if (!coin) return;

@@ -149,6 +149,22 @@ TEST_F(MonsterTest, OnlyRunStunAndBiteCanBeHit)
         {ObjectState::State_Dead, false},
     };
     for (const Case& c : cases) EXPECT_EQ(ObjectState::isHittable(c.state), c.hittable) << c.state;
+
+    // A hit by hits left: the last kills, the second or third wounds, any
+    // other count leaves the monster alone.
+    const std::pair<int, int> hits[] = {{1, ObjectState::State_Dead}, {2, ObjectState::Wounded},
+                                        {3, ObjectState::Wounded},    {0, ObjectState::Run},
+                                        {4, ObjectState::Run}};
+    for (const auto& h : hits) {
+        Monster* m = grown(MonsterKind::TwoHitA, MoveAI::idleAI, {300, 300});
+        m->setState(ObjectState::Run);
+        m->m_Hits = h.first;
+        EXPECT_TRUE(m->canBeHit());
+        m->takeHit();
+        EXPECT_EQ(m->getState(), h.second) << h.first;
+        EXPECT_EQ(m->m_Hits, h.first) << "the hit counts when the blink ends";
+        EXPECT_FALSE(h.second != ObjectState::Run && m->canBeHit());
+    }
 }
 
 TEST_F(MonsterTest, AHurtMonsterBlinksForASecondThenCountsTheHit)

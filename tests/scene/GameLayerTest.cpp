@@ -279,8 +279,16 @@ TEST_F(GameLayerTest, NoBackgroundFollowsItselfAndTheMusicCarriesOverBetweenRoun
         EXPECT_LT(f->getBackgroundIndex(), 5);
     }
     const int cycle = GameLayer::getMusicCycle();
-    round();
+    f = round();
     EXPECT_EQ(GameLayer::getMusicCycle(), cycle % 3 + 1);
+
+    // A position outside the cycle is refused, so no track is looked up
+    // outside the table.
+    for (int bad : {0, 4, -1}) {
+        GameLayer::setMusicCycle(bad);
+        EXPECT_EQ(GameLayer::getMusicCycle(), cycle % 3 + 1) << bad;
+    }
+    f->randomScene();
 }
 
 TEST_F(GameLayerTest, ThePauseButtonTakesTouchesStrictlyInsideItsBox)

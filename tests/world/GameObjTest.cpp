@@ -59,6 +59,17 @@ TEST_F(GameObjTest, MovesAlongItsAngleBySpeedTimesDt)
     p->setMoveAngle(180.f);
     p->moveByAngle(1.f);
     EXPECT_NEAR(p->getPositionX(), 50.f, 1e-3);
+
+    // The step is sin θ × speed × dt in that order, to the last bit (the
+    // other grouping rounds differently at this angle).
+    Probe* q = probeAt(0, 0);
+    q->setSpeeed(22.f);
+    q->setMoveAngle(15.f);
+    const float dt = 1.f / 60.f;
+    q->moveByAngle(dt);
+    const float theta = 15.f * GameObj::kDegToRad;
+    EXPECT_EQ(q->getPositionX(), cosf(theta) * 22.f * dt);
+    EXPECT_EQ(q->getPositionY(), sinf(theta) * 22.f * dt);
 }
 
 TEST_F(GameObjTest, ArenaClampKeepsObjectsInsideAndReportsTheLastSide)

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/platform/FileUtils.h"
+#include "host/Bot.h"
 #include "host/FramePacer.h"
 #include "host/HeadlessGLContext.h"
 #include "host/InterruptSignals.h"
@@ -101,9 +102,17 @@ int Player::run()
     InterruptSignals::install();
 
     boot();
+    if (m_options.bot.enabled) {
+        m_bot = std::make_unique<Bot>(m_options.bot, m_seed, m_library, *this, m_tilt, m_options.frameWidth,
+                                      m_options.frameHeight);
+    }
     runFrames();
     InterruptSignals::acknowledge();
     reportMissedScreenshots();
+    if (m_bot && !m_bot->finish(error)) {
+        std::fprintf(stderr, "player: %s\n", error.c_str());
+        m_failed = true;
+    }
 
     if (m_options.stats) std::printf("%s\n", m_stats.toJson(FrameStats::peakResidentKb()).c_str());
     std::fflush(stdout);
@@ -129,11 +138,8 @@ bool Player::prepare(std::string& error)
         if (!ScreenshotWriter::checkWritable(shot.path, error)) return false;
     }
 
-    if (m_options.hasSeed) {
-        srand48(m_options.seed);
-    } else {
-        srand48(static_cast<long>(std::time(nullptr)) ^ static_cast<long>(getpid()));
-    }
+    m_seed = m_options.hasSeed ? m_options.seed : static_cast<long>(std::time(nullptr)) ^ static_cast<long>(getpid());
+    srand48(m_seed);
     // The library first: a GL context is worth making only for a game.
     if (!m_library.load(error)) return false;
     return createContext(error);
@@ -241,6 +247,10 @@ void Player::runFrames()
         m_context->bindFramebuffer();
         m_library.mainLoop(static_cast<float>(dt));
         takeScreenshots(frame);
+        if (m_bot) {
+            m_bot->afterFrame();
+            if (m_bot->finished()) m_quit = true;
+        }
         double swapStart = now();
         m_context->present();
 

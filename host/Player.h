@@ -18,6 +18,7 @@
 
 namespace host {
 
+class Bot;
 class SdlGLContext;
 class WindowInput;
 
@@ -73,6 +74,8 @@ private:
     SdlGLContext* m_window = nullptr;  // m_context when windowed
     std::unique_ptr<WindowInput> m_windowInput;
     std::unique_ptr<FramePacer> m_pacer;  // null: frames run unpaced
+    std::unique_ptr<Bot> m_bot;           // null: no autopilot
+    long m_seed = 0;                      // what srand48 was given
 
     bool m_quit = false;
     bool m_background = false;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "host/BotOptions.h"
+
 namespace host {
 
 // The largest frame number any option or timeline event may name.
@@ -35,6 +37,7 @@ struct PlayerOptions {
     std::string inputFile;      // empty: no timeline
     std::vector<ExecRequest> execs;
     bool stats = false;
+    BotOptions bot;             // --bot and its settings
     bool help = false;
     std::vector<std::string> arguments;  // as given, without the program name
 };

@@ -2,13 +2,17 @@
 
 #include "app/LinkBinding.h"
 #include "attacks/AttacksBinding.h"
+#include "attacks/ShotBinding.h"
 #include "engine/script/LuaBindingSupport.h"
 #include "scene/RoundProbe.h"
+#include "tutorial/TutorialProbe.h"
 
 namespace {
 
 // The global tables each module leaves, to be guarded once it is open.
 const char* const kRoundTables[] = {"RoundProbe"};
+const char* const kShotTables[] = {"Shot"};
+const char* const kTutorialTables[] = {"TutorialProbe"};
 const char* const kAttacksTables[] = {"DogSkill", "PlayerSimpleBody", "PlayerCannonBody", "DiYuTanKeBody",
                                       "GeLingJiQiangBody"};
 
@@ -27,4 +31,8 @@ void openGameBindings(lua_State* L)
     guard(L, kRoundTables);
     luaopen_Attacks(L);
     guard(L, kAttacksTables);
+    luaopen_Shot(L);
+    guard(L, kShotTables);
+    luaopen_Tutorial(L);
+    guard(L, kTutorialTables);
 }

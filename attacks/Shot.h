@@ -4,6 +4,7 @@
 // GameObjManager::createShot.
 #pragma once
 
+#include "engine/base/RefPtr.h"
 #include "world/GameObj.h"
 #include "world/SkillId.h"
 
@@ -12,8 +13,13 @@ class Monster;
 
 class Shot : public GameObj {
 public:
-    static Shot* create();
+    // The remaining life at which bouncing shots, rings and followers end.
+    static constexpr float kEndingLife = 2.f;
 
+    static Shot* create();
+    ~Shot() override;
+
+    // Life, the move kind's step, facing, death at the end of life, hits.
     void doUpdate(float dt) override;
 
     virtual float getR() { return R; }
@@ -54,13 +60,30 @@ public:
     void CallBack_QianNiao_2();
     void CallBack_JiuYangShenGong();
 
+    bool isEnding() const { return m_Ending; }
+    Actor* getHero() const { return m_Hero.get(); }
+
+    // Set once the shot has entered its ending (radius 0, end effect).
     bool m_Ending = false;
-    Actor* m_Hero = nullptr;  // not counted
+    // The hero the shot hides, shows, follows or moves. Counted, so a shot
+    // outliving its round's hero never reaches freed memory.
+    engine::RefPtr<Actor> m_Hero;
 
 protected:
     Shot();
 
 private:
+    // Move kind 5: rides on the hero, hidden until the shot's life ends.
+    void rideHero();
+    // The winding-up sequence of a dash (two call-backs 0.3 s apart).
+    void startDashWindUp();
+    // The picture (tag 1) plays `sequence` from frame 0, facing the travel.
+    void showDashPose(int sequence);
+    // Resets the one-blow missions of skills 16, 24 and 25.
+    void resetOneBlowMissions(const int missions[3]);
+    // The skill's effects on a monster it hits (ice, sparks, arrow blast).
+    void hitEffects(Monster* monster);
+
     float R = 70.f;
     float angel = 0.f;
     int JiNengCiShu = 3;

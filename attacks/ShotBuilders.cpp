@@ -59,35 +59,3 @@ GameObjManager::ShotBuilder GameObjManager::shotBuilder(int type)
     if (type < ShotType::First || type > ShotType::Last) return nullptr;
     return kShotBuilders[type - ShotType::First];
 }
-
-void GameObjManager::PaoPaoQiang(Shot*) {}  // comes with the shot builders
-void GameObjManager::HanBingZhang(Shot*) {}  // comes with the shot builders
-void GameObjManager::NianHuaZhi(Shot*) {}  // comes with the shot builders
-void GameObjManager::NianHuaZhiDianYun(Shot*) {}  // comes with the shot builders
-void GameObjManager::XiaoLongFuTi(Shot*) {}  // comes with the shot builders
-void GameObjManager::HeDanJiQiang(Shot*) {}  // comes with the shot builders
-void GameObjManager::QianNiao(Shot*) {}  // comes with the shot builders
-void GameObjManager::PaiSHanDaoHai(Shot*) {}  // comes with the shot builders
-void GameObjManager::JiuYangShengGong(Shot*) {}  // comes with the shot builders
-void GameObjManager::JinZhongZhao(Shot*) {}  // comes with the shot builders
-void GameObjManager::KuangShenTieQiu(Shot*) {}  // comes with the shot builders
-void GameObjManager::DaGouBang(Shot*) {}  // comes with the shot builders
-void GameObjManager::XiaoHunXie(Shot*) {}  // comes with the shot builders
-void GameObjManager::XiaoHunXieHuoXie(Shot*) {}  // comes with the shot builders
-void GameObjManager::XiaoHunXieBingXie(Shot*) {}  // comes with the shot builders
-void GameObjManager::DuGuJiuJian(Shot*) {}  // comes with the shot builders
-void GameObjManager::RuLaiShenZhang(Shot*) {}  // comes with the shot builders
-void GameObjManager::LiuMaiShenJian(Shot*) {}  // comes with the shot builders
-void GameObjManager::CiBaoShouLiJian(Shot*) {}  // comes with the shot builders
-void GameObjManager::CiBaoShouLiJianBaoZha(Shot*) {}  // comes with the shot builders
-void GameObjManager::XiXinDaFa(Shot*) {}  // comes with the shot builders
-void GameObjManager::DiYuTanKeErJi(Shot*) {}  // comes with the shot builders
-void GameObjManager::QianKunDaNuoYi(Shot*) {}  // comes with the shot builders
-void GameObjManager::GeLinJiQiang(Shot*) {}  // comes with the shot builders
-void GameObjManager::ChangEYueTu(Shot*) {}  // comes with the shot builders
-void GameObjManager::ChangEYueTuBenPaoTuZi(Shot*) {}  // comes with the shot builders
-void GameObjManager::ChangEYueTuHuTi(Shot*) {}  // comes with the shot builders
-void GameObjManager::DingShenDaFa(Shot*) {}  // comes with the shot builders
-void GameObjManager::DingShenDaFaZhaDanBaoZha(Shot*) {}  // comes with the shot builders
-void GameObjManager::KuangShenTieQiuFuQiu(Shot*) {}  // comes with the shot builders
-void GameObjManager::DiYuTanKe(Shot*) {}  // comes with the shot builders

@@ -3,17 +3,29 @@ set(SOURCES
   ActorSpecialMoves.cpp
   DiYuTanKeBody.cpp
   DogSkill.cpp
+  FlyingShotBuilders.cpp
   GeLingJiQiangBody.cpp
+  GunShotBuilders.cpp
+  MonsterPositions.cpp
+  MoonRabbitShotBuilders.cpp
   MuzzleShot.cpp
   PlayerCannonBody.cpp
   PlayerSimpleBody.cpp
+  RingShotBuilders.cpp
   Shot.cpp
   ShotBuilders.cpp
+  ShotPictures.cpp
   SpecialMoveCast.cpp
+  SpecialMoveShotBuilders.cpp
   SpecialMoves.cpp
 )
 
 # Read-only views of the staffs and the firing bodies for scripts (module Attacks).
 set(BINDING_PACKAGES
   lua/Attacks.pkg
+)
+
+# The script view of every shot (module Shot).
+set(SHOT_BINDING_PACKAGES
+  lua/Shot.pkg
 )

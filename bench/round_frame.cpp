@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 extern "C" {
 #include <lauxlib.h>
@@ -27,8 +28,14 @@ extern "C" {
 #include "engine/script/ScriptEngine.h"
 #include "scene/GameLayer.h"
 #include "scene/MyGame.h"
+#include "attacks/Shot.h"
+#include "enemies/Monster.h"
 #include "world/GameObj.h"
 #include "world/GameObjManager.h"
+#include "world/MonsterKind.h"
+#include "world/MoveAI.h"
+#include "world/ObjectState.h"
+#include "world/ShotType.h"
 
 namespace {
 
@@ -119,6 +126,50 @@ void BM_RoundFrame(benchmark::State& state)
     engine::AutoreleasePool::instance().drain();
 }
 BENCHMARK(BM_RoundFrame)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// 300 straight shots among 200 monsters: every shot tests every monster
+// every frame. The monsters stand in Run with a hit count no hit changes,
+// so every pair is a full contact test and nobody dies; a shot that leaves
+// the arena comes back in at the other side after the frame.
+void BM_ShotsAmongMonsters(benchmark::State& state)
+{
+    MyGame* game = startRound();
+    GameObjManager* world = GameObjManager::getInstance();
+    const int kinds[] = {MonsterKind::ShiSheng, MonsterKind::NanGuaGuai, MonsterKind::TwoHitA,
+                         MonsterKind::TwoHitB, MonsterKind::ShiTouRen};
+    for (int i = 0; i < state.range(1); ++i) {
+        Monster* m = world->createMonster(kinds[i % 5], MoveAI::idleAI);
+        m->setPosition(static_cast<float>(60 + lrand48() % 734), static_cast<float>(80 + lrand48() % 320));
+        m->setState(ObjectState::Run);
+        m->m_Hits = 4;
+    }
+    std::vector<Shot*> shots;
+    for (int i = 0; i < state.range(0); ++i) {
+        Shot* s = world->createShot(ShotType::PaoPaoQiang);
+        s->setPosition(static_cast<float>(lrand48() % 854), static_cast<float>(lrand48() % 480));
+        s->setMoveAngle(static_cast<float>(lrand48() % 360));
+        s->setJiNeng_ID(4);
+        s->setLifeTime(1e9f);
+        shots.push_back(s);
+    }
+    game->getCurLayer()->sortAllChildren();
+    long hurt = 0;
+    for (auto _ : state) {
+        game->update(kDt);
+        for (Shot* s : shots) {
+            const engine::Vec2 p = s->getPosition();
+            if (p.x < 0.f || p.x > 854.f) s->setPositionX(p.x < 0.f ? p.x + 854.f : p.x - 854.f);
+            if (p.y < 0.f || p.y > 480.f) s->setPositionY(p.y < 0.f ? p.y + 480.f : p.y - 480.f);
+        }
+    }
+    for (engine::Ref* r : *world->getMonsters())
+        if (static_cast<Monster*>(r)->getState() != ObjectState::Run) ++hurt;
+    if (hurt) state.SkipWithError("a monster left Run");
+    state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
+    engine::Director::purge();
+    engine::AutoreleasePool::instance().drain();
+}
+BENCHMARK(BM_ShotsAmongMonsters)->Args({300, 200})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

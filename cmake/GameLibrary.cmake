@@ -12,6 +12,7 @@ set(GAME_FOLDERS
   player
   enemies
   attacks
+  tutorial
   toolkit
   sources)
 
@@ -35,8 +36,12 @@ folder_sources(ROUND_PACKAGES scene BINDING_PACKAGES)
 tolua_binding(ROUND_BINDING Round ${ROUND_PACKAGES})
 folder_sources(ATTACKS_PACKAGES attacks BINDING_PACKAGES)
 tolua_binding(ATTACKS_BINDING Attacks ${ATTACKS_PACKAGES} ${CMAKE_SOURCE_DIR}/engine/script/lua/Support.pkg)
+folder_sources(SHOT_PACKAGES attacks SHOT_BINDING_PACKAGES)
+tolua_binding(SHOT_BINDING Shot ${SHOT_PACKAGES} ${CMAKE_SOURCE_DIR}/engine/script/lua/Support.pkg)
+folder_sources(TUTORIAL_PACKAGES tutorial BINDING_PACKAGES)
+tolua_binding(TUTORIAL_BINDING Tutorial ${TUTORIAL_PACKAGES})
 
-add_library(game_objects OBJECT ${GAME_SOURCES} ${LINK_BINDING} ${ROUND_BINDING} ${ATTACKS_BINDING})
+add_library(game_objects OBJECT ${GAME_SOURCES} ${LINK_BINDING} ${ROUND_BINDING} ${ATTACKS_BINDING} ${SHOT_BINDING} ${TUTORIAL_BINDING})
 target_include_directories(game_objects PUBLIC ${CMAKE_SOURCE_DIR} ${JNI_INCLUDE_DIR} ${JNI_MD_DIR})
 target_link_libraries(game_objects PUBLIC spx_format engine)
 

@@ -61,7 +61,7 @@ long Bot::residentKb()
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-void Bot::afterFrame()
+void Bot::beforeFrame()
 {
     if (m_finished) return;
     GameRoundView& view = *m_view;

@@ -1,4 +1,4 @@
-// The autopilot in the player's frame loop: after each frame it reads the
+// The autopilot in the player's frame loop: before each frame it reads the
 // round (the library's read-only view), lets the pilot decide, and acts
 // through the player's own tilt and touch input, and presses dialog
 // buttons through the same script calls the buttons make. It keeps the
@@ -24,8 +24,9 @@ public:
     Bot(const BotOptions& options, long seed, GameLibrary& library, InputSink& input, TiltModel& tilt,
         int frameWidth, int frameHeight);
 
-    // After a frame ran: look, record, decide and act for the next one.
-    void afterFrame();
+    // Before a frame runs: look at the round as the last frame left it,
+    // record, decide and act.
+    void beforeFrame();
     // Every round asked for (--bot-rounds) has ended.
     bool finished() const { return m_finished; }
     // The run is over: a round still in play ends at the time limit; writes

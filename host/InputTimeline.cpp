@@ -1,12 +1,15 @@
 #include "host/InputTimeline.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
+#include "host/FrameSize.h"
 #include "host/PlayerOptions.h"
 #include "host/PrintableText.h"
 
@@ -29,7 +32,11 @@ const KindName kKinds[] = {
     {"background", InputKind::Background, false},
     {"foreground", InputKind::Foreground, false},
     {"context-lost", InputKind::ContextLost, false},
+    {"dt", InputKind::Dt, true},
 };
+
+// A frame's dt as --fixed-dt allows it.
+constexpr double kMaxDt = 1.0;
 
 // A tilt beyond 2 g is no phone held in a hand.
 constexpr float kMaxTilt = 2.f;
@@ -54,7 +61,24 @@ bool toFrame(const std::string& text, long& out)
     return true;
 }
 
+bool toDouble(const std::string& text, double& out)
+{
+    errno = 0;
+    char* end = nullptr;
+    double v = std::strtod(text.c_str(), &end);
+    if (text.empty() || errno != 0 || *end != '\0' || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
 std::string at(int line) { return "line " + std::to_string(line) + ": "; }
+
+std::string exact(double value, int digits)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%.*g", digits, value);
+    return text;
+}
 
 }  // namespace
 
@@ -68,6 +92,18 @@ const char* InputTimeline::kindName(InputKind kind)
         if (k.kind == kind) return k.name;
     }
     return "?";
+}
+
+std::string InputTimeline::format(const InputEvent& event)
+{
+    std::string line = std::to_string(event.frame) + " " + kindName(event.kind);
+    for (const KindName& k : kKinds) {
+        if (k.kind != event.kind || !k.hasPoint) continue;
+        // Nine digits bring a float back bit for bit.
+        line += event.kind == InputKind::Dt ? " " + exact(event.x, 9)
+                                            : " " + exact(event.x, 9) + " " + exact(event.y, 9);
+    }
+    return line;
 }
 
 bool InputTimeline::load(const std::string& path, std::string& error)
@@ -89,6 +125,7 @@ bool InputTimeline::load(const std::string& path, std::string& error)
 bool InputTimeline::parse(const std::string& text, std::string& error)
 {
     m_events.clear();
+    m_header = RecordingHeader();
     std::istringstream lines(text);
     std::string line;
     int number = 0;
@@ -101,7 +138,7 @@ bool InputTimeline::parse(const std::string& text, std::string& error)
     }
     std::stable_sort(m_events.begin(), m_events.end(),
                      [](const InputEvent& a, const InputEvent& b) { return a.frame < b.frame; });
-    if (!checkTouchOrder(error)) {
+    if (!checkTouchBounds(error) || !checkTouchOrder(error)) {
         m_events.clear();
         return false;
     }
@@ -118,6 +155,7 @@ bool InputTimeline::parseLine(const std::string& rawLine, int number, std::strin
 
     InputEvent event;
     event.line = number;
+    if (!std::isdigit(static_cast<unsigned char>(w[0][0])) && w[0][0] != '-') return parseHeaderLine(w, number, error);
     if (!toFrame(w[0], event.frame)) {
         error = at(number) + "the frame must be a whole number from 1 to " + std::to_string(kMaxFrameNumber) +
                 ", got '" + printableText(w[0]) + "'";
@@ -133,7 +171,7 @@ bool InputTimeline::parseLine(const std::string& rawLine, int number, std::strin
     }
     if (!kind) {
         error = at(number) + "unknown event '" + printableText(w[1]) +
-                "' (tilt, touch-down, touch-move, touch-up, background, foreground, context-lost)";
+                "' (tilt, touch-down, touch-move, touch-up, background, foreground, context-lost, dt)";
         return false;
     }
     event.kind = kind->kind;
@@ -142,6 +180,16 @@ bool InputTimeline::parseLine(const std::string& rawLine, int number, std::strin
             error = at(number) + w[1] + " takes nothing after it";
             return false;
         }
+        m_events.push_back(event);
+        return true;
+    }
+    if (event.kind == InputKind::Dt) {
+        double dt = 0.0;
+        if (w.size() != 3 || !toDouble(w[2], dt) || dt <= 0.0 || dt > kMaxDt) {
+            error = at(number) + "dt needs the frame's seconds, above 0 and at most 1";
+            return false;
+        }
+        event.x = static_cast<float>(dt);
         m_events.push_back(event);
         return true;
     }
@@ -154,17 +202,76 @@ bool InputTimeline::parseLine(const std::string& rawLine, int number, std::strin
                 printableText(w[3]) + "'";
         return false;
     }
-    if (event.kind == InputKind::Tilt) {
-        if (std::fabs(event.x) > kMaxTilt || std::fabs(event.y) > kMaxTilt) {
-            error = at(number) + "tilt X and Y are in g and must lie within -2 to 2";
-            return false;
-        }
-    } else if (event.x < 0.f || event.y < 0.f || event.x > m_frameWidth || event.y > m_frameHeight) {
-        error = at(number) + w[1] + " at (" + w[2] + ", " + w[3] + ") lies outside the " +
-                std::to_string(m_frameWidth) + "x" + std::to_string(m_frameHeight) + " frame";
+    if (event.kind == InputKind::Tilt && (std::fabs(event.x) > kMaxTilt || std::fabs(event.y) > kMaxTilt)) {
+        error = at(number) + "tilt X and Y are in g and must lie within -2 to 2";
         return false;
     }
     m_events.push_back(event);
+    return true;
+}
+
+bool InputTimeline::parseHeaderLine(const std::vector<std::string>& w, int number, std::string& error)
+{
+    const std::string& key = w[0];
+    const std::string value = w.size() == 2 ? w[1] : "";
+    if (key == "measured-dt") {
+        if (w.size() != 1) {
+            error = at(number) + "measured-dt takes nothing after it";
+            return false;
+        }
+        m_header.hasDtMode = true;
+        m_header.fixedDt = 0.0;
+        return true;
+    }
+    if (key == "seed") {
+        errno = 0;
+        char* end = nullptr;
+        long seed = std::strtol(value.c_str(), &end, 10);
+        if (value.empty() || errno != 0 || *end != '\0') {
+            error = at(number) + "seed needs a whole number";
+            return false;
+        }
+        m_header.hasSeed = true;
+        m_header.seed = seed;
+    } else if (key == "frame") {
+        if (!parseFrameSize(value, m_header.frameWidth, m_header.frameHeight)) {
+            error = at(number) + "frame needs WIDTHxHEIGHT, each 1 to " + std::to_string(kMaxFrameSide);
+            return false;
+        }
+        m_header.hasFrame = true;
+    } else if (key == "fixed-dt") {
+        double dt = 0.0;
+        if (!toDouble(value, dt) || dt <= 0.0 || dt > kMaxDt) {
+            error = at(number) + "fixed-dt needs seconds above 0 and at most 1";
+            return false;
+        }
+        m_header.hasDtMode = true;
+        m_header.fixedDt = dt;
+    } else if (key == "frames") {
+        if (!toFrame(value, m_header.frames)) {
+            error = at(number) + "frames needs a whole number from 1 to " + std::to_string(kMaxFrameNumber);
+            return false;
+        }
+    } else {
+        error = at(number) + "the frame must be a whole number from 1 to " + std::to_string(kMaxFrameNumber) +
+                ", got '" + printableText(key) + "'";
+        return false;
+    }
+    return true;
+}
+
+bool InputTimeline::checkTouchBounds(std::string& error) const
+{
+    const bool header = m_useHeaderFrame && m_header.hasFrame;
+    const int width = header ? m_header.frameWidth : m_frameWidth;
+    const int height = header ? m_header.frameHeight : m_frameHeight;
+    for (const InputEvent& e : m_events) {
+        if (e.kind != InputKind::TouchDown && e.kind != InputKind::TouchMove && e.kind != InputKind::TouchUp) continue;
+        if (e.x >= 0.f && e.y >= 0.f && e.x <= width && e.y <= height) continue;
+        error = at(e.line) + kindName(e.kind) + " at (" + exact(e.x, 9) + ", " + exact(e.y, 9) +
+                ") lies outside the " + formatFrameSize(width, height) + " frame";
+        return false;
+    }
     return true;
 }
 

@@ -2,16 +2,18 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
+#include "host/DevicePresets.h"
+#include "host/FrameSize.h"
 #include "host/PrintableText.h"
 
 namespace host {
 
 namespace {
 
-constexpr int kMaxFrameSide = 8192;
 constexpr long kMaxFps = 1000;
 
 bool parseLong(const std::string& text, long& out)
@@ -49,16 +51,32 @@ bool parseFramePrefixed(const std::string& text, long& frame, std::string& rest)
     return true;
 }
 
-bool parseFrameSize(const std::string& text, int& width, int& height)
+// The flag as given, without an inline value.
+std::string flagName(const std::string& arg) { return arg.substr(0, arg.find('=')); }
+
+bool given(const std::vector<std::string>& args, const char* flag)
 {
-    size_t x = text.find_first_of("xX");
-    if (x == std::string::npos) return false;
-    long w = 0;
-    long h = 0;
-    if (!parseLong(text.substr(0, x), w) || !parseLong(text.substr(x + 1), h)) return false;
-    if (w < 1 || h < 1 || w > kMaxFrameSide || h > kMaxFrameSide) return false;
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
+    for (const std::string& arg : args) {
+        if (flagName(arg) == flag) return true;
+    }
+    return false;
+}
+
+// Flags that say the same thing twice, or contradict a replay.
+bool checkConflicts(const std::vector<std::string>& args, std::string& error)
+{
+    if (given(args, "--device") && given(args, "--frame")) {
+        error = "--device and --frame both set the frame size; give one";
+        return false;
+    }
+    if (!given(args, "--replay")) return true;
+    // The recording says how its session ran.
+    for (const char* flag : {"--seed", "--frame", "--device", "--fixed-dt", "--input", "--record"}) {
+        if (given(args, flag)) {
+            error = std::string(flag) + " cannot go with --replay: the recording sets how the session runs";
+            return false;
+        }
+    }
     return true;
 }
 
@@ -105,8 +123,9 @@ bool OptionsParser::parse(const std::vector<std::string>& args, PlayerOptions& o
 
         static const char* const kValueFlags[] = {"--project", "--frames",     "--fixed-dt", "--seed",
                                                   "--frame",   "--data-dir",   "--screenshot", "--input",
-                                                  "--exec-at", "--fps",        "--bot-mode", "--bot-revives",
-                                                  "--bot-rounds", "--bot-report"};
+                                                  "--exec-at", "--fps",        "--device",   "--record",
+                                                  "--replay",  "--bot-mode",   "--bot-revives", "--bot-rounds",
+                                                  "--bot-report"};
         bool known = false;
         for (const char* f : kValueFlags) known = known || flag == f;
         if (!known) {
@@ -158,9 +177,26 @@ bool OptionsParser::parse(const std::vector<std::string>& args, PlayerOptions& o
             options.seed = seed;
         } else if (flag == "--frame") {
             if (!parseFrameSize(value, options.frameWidth, options.frameHeight)) {
-                error = badValue(flag, value, "WIDTHxHEIGHT in pixels, each 1 to 8192 (such as 854x480)");
+                error = badValue(flag, value,
+                                 "WIDTHxHEIGHT in pixels, each 1 to " + std::to_string(kMaxFrameSide) +
+                                     " (such as 854x480)");
                 return false;
             }
+        } else if (flag == "--device") {
+            const DevicePreset* preset = DevicePresets::find(value);
+            if (!preset) {
+                error = badValue(flag, value, "one of " + DevicePresets::names());
+                return false;
+            }
+            options.device = preset->name;
+            options.frameWidth = preset->width;
+            options.frameHeight = preset->height;
+        } else if (flag == "--record" || flag == "--replay") {
+            if (value.empty()) {
+                error = badValue(flag, value, "a file");
+                return false;
+            }
+            (flag == "--record" ? options.recordFile : options.replayFile) = value;
         } else if (flag == "--data-dir") {
             if (value.empty()) {
                 error = badValue(flag, value, "a directory");
@@ -209,6 +245,12 @@ bool OptionsParser::parse(const std::vector<std::string>& args, PlayerOptions& o
         }
     }
 
+    if (!checkConflicts(args, error)) return false;
+    return checkFrameLimits(options, error);
+}
+
+bool OptionsParser::checkFrameLimits(const PlayerOptions& options, std::string& error)
+{
     if (options.frames > 0) {
         for (const ScreenshotRequest& shot : options.screenshots) {
             if (shot.frame > options.frames) {
@@ -228,6 +270,22 @@ bool OptionsParser::parse(const std::vector<std::string>& args, PlayerOptions& o
     return true;
 }
 
+namespace {
+
+std::string devices()
+{
+    std::string out;
+    for (const DevicePreset& preset : DevicePresets::all()) {
+        char line[160];
+        std::snprintf(line, sizeof line, "\n                           %-9s %4dx%-4d  %s", preset.name, preset.width,
+                      preset.height, preset.description);
+        out += line;
+    }
+    return out;
+}
+
+}  // namespace
+
 std::string OptionsParser::usage()
 {
     return "usage: player [options]\n"
@@ -244,6 +302,7 @@ std::string OptionsParser::usage()
            "  --fps N                at most N frames a second (default: one per vsync, or the\n"
            "                         display's rate, 60 if unknown, where vsync does not wait)\n"
            "  --frame WxH            frame size in pixels (default 854x480)\n"
+           "  --device NAME          a phone's frame size:" + devices() + "\n"
            "  --data-dir DIR         where the settings store lives (default:\n"
            "                         $XDG_DATA_HOME/oldwoman or ~/.local/share/oldwoman)\n"
            "  --screenshot FRAME:PATH  write frame FRAME as a PNG (may repeat)\n"
@@ -253,6 +312,10 @@ std::string OptionsParser::usage()
            "                           FRAME context-lost      (X Y of touches in frame pixels,\n"
            "                           of tilt in g; '#' starts a comment)\n"
            "  --exec-at FRAME:LUA    run a Lua chunk before frame FRAME (may repeat)\n"
+           "  --record FILE          write the session's input as a timeline headed by its seed,\n"
+           "                         frame size and dt mode (each frame's dt when measured)\n"
+           "  --replay FILE          play a recording back as it ran (with its seed, frame, dt\n"
+           "                         and frame count; --frames may cut it short)\n"
            "  --stats                print one JSON line of frame statistics at exit\n"
            "  --bot                  the autopilot plays: it starts rounds, steers by tilt, dashes\n"
            "                         by touch, revives through the revive dialog (docs/bot.md)\n"
@@ -264,7 +327,9 @@ std::string OptionsParser::usage()
            "\n"
            "Frames count from 1. In the window: the mouse is the finger; arrow keys or WASD tilt\n"
            "the phone (a game controller's left stick too); B sends the game to the background\n"
-           "and back; L simulates a lost GL context; Esc quits.\n";
+           "and back; L simulates a lost GL context; F11 fullscreen; F12 saves a screenshot into\n"
+           "<data dir>/screenshots; F3 shows frame times; Ctrl+R relaunches the package with its\n"
+           "scripts reloaded; Esc quits.\n";
 }
 
 }  // namespace host

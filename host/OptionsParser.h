@@ -18,6 +18,10 @@ public:
     // error to one line naming the flag and the bad value.
     bool parse(const std::vector<std::string>& args, PlayerOptions& options, std::string& error) const;
 
+    // Screenshots and chunks must fall within --frames; run again once a
+    // replay has set the frame count.
+    static bool checkFrameLimits(const PlayerOptions& options, std::string& error);
+
     // The text of `player --help`.
     static std::string usage();
 

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -16,8 +17,10 @@
 #include "host/FramePacer.h"
 #include "host/HeadlessGLContext.h"
 #include "host/InterruptSignals.h"
+#include "host/OptionsParser.h"
 #include "host/PlayerArgsTable.h"
 #include "host/PrintableText.h"
+#include "host/Relaunch.h"
 #include "host/ScreenshotWriter.h"
 #include "host/SdlGLContext.h"
 #include "host/WindowInput.h"
@@ -108,6 +111,8 @@ int Player::run()
     }
     runFrames();
     InterruptSignals::acknowledge();
+    finishRecording();
+    if (m_relaunch) return relaunchNow();
     reportMissedScreenshots();
     if (m_bot && !m_bot->finish(error)) {
         std::fprintf(stderr, "player: %s\n", error.c_str());
@@ -131,6 +136,7 @@ bool Player::prepare(std::string& error)
         error = "no application package at '" + m_projectDir + "' (scripts/main.lua is missing)";
         return false;
     }
+    if (!m_options.replayFile.empty() && !loadReplay(error)) return false;
     if (!m_options.inputFile.empty() && !m_timeline.load(m_options.inputFile, error)) return false;
     warnOfLateEvents();
     if (!prepareDataDir(error)) return false;
@@ -142,7 +148,55 @@ bool Player::prepare(std::string& error)
     srand48(m_seed);
     // The library first: a GL context is worth making only for a game.
     if (!m_library.load(error)) return false;
-    return createContext(error);
+    if (!createContext(error)) return false;
+    return openRecording(error);
+}
+
+bool Player::loadReplay(std::string& error)
+{
+    const std::string& path = m_options.replayFile;
+    m_timeline.setUseHeaderFrame(true);
+    if (!m_timeline.load(path, error)) return false;
+    const RecordingHeader& header = m_timeline.header();
+    const char* missing = !header.hasSeed     ? "seed"
+                          : !header.hasFrame  ? "frame"
+                          : !header.hasDtMode ? "fixed-dt or measured-dt"
+                                              : nullptr;
+    if (missing) {
+        error = printableText(path) + ": no recording (it lacks its " + missing +
+                " line); play a plain timeline with --input";
+        return false;
+    }
+    m_options.hasSeed = true;
+    m_options.seed = header.seed;
+    m_options.frameWidth = header.frameWidth;
+    m_options.frameHeight = header.frameHeight;
+    m_options.fixedDt = header.fixedDt;
+    if (m_options.frames == 0) {
+        // A recording cut short (a killed player) has no frame count: it
+        // ends with its last event.
+        m_options.frames = header.frames > 0 ? header.frames : std::max(1L, m_timeline.lastFrame());
+    }
+    m_shotTaken.assign(m_options.screenshots.size(), false);
+    if (!OptionsParser::checkFrameLimits(m_options, error)) return false;
+    m_options.inputFile = path;  // for the messages about its events
+    return true;
+}
+
+bool Player::openRecording(std::string& error)
+{
+    if (m_options.recordFile.empty()) return true;
+    return m_recorder.open(m_options.recordFile, m_seed, m_options.frameWidth, m_options.frameHeight,
+                           m_options.fixedDt, error);
+}
+
+void Player::finishRecording()
+{
+    std::string error;
+    if (!m_recorder.finish(m_framesRun, error)) {
+        std::fprintf(stderr, "player: %s\n", error.c_str());
+        m_failed = true;
+    }
 }
 
 void Player::warnOfLateEvents() const
@@ -187,7 +241,11 @@ bool Player::createContext(std::string& error)
     }
     if (!m_context->create(error)) return false;
     m_library.setGLAvailable(true);
-    if (m_window) m_windowInput = std::make_unique<WindowInput>(*m_window, m_tilt, *this);
+    if (m_window) {
+        m_windowInput = std::make_unique<WindowInput>(*m_window, m_tilt, *this, *this);
+        m_windowInput->setGameInput(m_options.replayFile.empty());
+        m_window->setOverlay(&m_overlay);
+    }
     createPacer();
     return true;
 }
@@ -227,30 +285,42 @@ void Player::boot()
 
 void Player::runFrames()
 {
-    for (long frame = 1; !m_quit && !InterruptSignals::requested() && !m_fatal; ++frame) {
+    for (long frame = 1; !m_quit && !m_relaunch && !InterruptSignals::requested() && !m_fatal; ++frame) {
         if (m_options.frames > 0 && frame > m_options.frames) break;
+        m_frame = frame;
         double start = now();
         double dt = nextDt(start);
 
         if (m_windowInput) m_windowInput->poll();
+        if (m_quit || m_relaunch) break;  // the frame never ran
+        m_dtOverride = -1.f;
         applyTimeline(frame);
+        if (m_dtOverride > 0.f) dt = m_dtOverride;
         runExecs(frame);
         m_stats.countFrame();
         if (m_quit || m_fatal) break;
         if (m_background) {
             // Like the phone, no frames are drawn while the game is away.
+            m_framesRun = frame;
+            m_recorder.endFrame();
             if (m_windowInput && m_options.frames == 0) m_windowInput->waitForEvent(kBackgroundWaitMs);
             continue;
         }
 
+        if (m_bot) {
+            // It acts where a timeline does, so a recording holds its touches
+            // on the frames they came in.
+            m_bot->beforeFrame();
+            if (m_bot->finished()) break;
+        }
         deliverTilt(static_cast<float>(dt));
+        m_recorder.tilt(frame, m_tilt.x(), m_tilt.y());
+        m_recorder.dt(frame, static_cast<float>(dt));
         m_context->bindFramebuffer();
         m_library.mainLoop(static_cast<float>(dt));
         takeScreenshots(frame);
-        if (m_bot) {
-            m_bot->afterFrame();
-            if (m_bot->finished()) m_quit = true;
-        }
+        takeRequestedScreenshot(frame);
+        feedOverlay(start, now());
         double swapStart = now();
         m_context->present();
 
@@ -263,6 +333,8 @@ void Player::runFrames()
             m_library.frameTiming(logicMs, drawMs, drawCalls);
             m_stats.addSplit(logicMs, drawMs, (end - swapStart) * 1000.0, drawCalls);
         }
+        m_framesRun = frame;
+        m_recorder.endFrame();
         paceFrame();
     }
 }
@@ -272,6 +344,8 @@ double Player::nextDt(double start)
     double dt = kNominalDt;
     if (m_options.fixedDt > 0.0) {
         dt = m_options.fixedDt;
+    } else if (!m_options.replayFile.empty()) {
+        // The recording holds each frame's dt; the clock is not the replay's.
     } else if (m_lastFrameStart >= 0.0) {
         dt = start - m_lastFrameStart;
         if (dt > kMaxDt) dt = kMaxDt;
@@ -316,6 +390,9 @@ void Player::applyTimeline(long frame)
         case InputKind::ContextLost:
             loseGLContext();
             break;
+        case InputKind::Dt:
+            m_dtOverride = event.x;
+            break;
         }
     }
 }
@@ -358,14 +435,37 @@ void Player::reportMissedScreenshots()
     }
 }
 
-void Player::touchDown(float x, float y) { m_library.touchBegan(x, y); }
-void Player::touchMove(float x, float y) { m_library.touchMoved(x, y); }
-void Player::touchUp(float x, float y) { m_library.touchEnded(x, y); }
+// One finger for the game whichever input moves it (the mouse and a
+// timeline together): a second down or a lone move or up is dropped, so
+// the game and a recording see whole touches only.
+void Player::touchDown(float x, float y)
+{
+    if (m_fingerDown) return;
+    m_fingerDown = true;
+    m_recorder.event(m_frame, InputKind::TouchDown, x, y);
+    m_library.touchBegan(x, y);
+}
+
+void Player::touchMove(float x, float y)
+{
+    if (!m_fingerDown) return;
+    m_recorder.event(m_frame, InputKind::TouchMove, x, y);
+    m_library.touchMoved(x, y);
+}
+
+void Player::touchUp(float x, float y)
+{
+    if (!m_fingerDown) return;
+    m_fingerDown = false;
+    m_recorder.event(m_frame, InputKind::TouchUp, x, y);
+    m_library.touchEnded(x, y);
+}
 
 void Player::enterBackground()
 {
     if (m_background) return;
     m_background = true;
+    m_recorder.event(m_frame, InputKind::Background);
     m_library.enterBackground();
 }
 
@@ -373,6 +473,7 @@ void Player::enterForeground()
 {
     if (!m_background) return;
     m_background = false;
+    m_recorder.event(m_frame, InputKind::Foreground);
     m_lastFrameStart = -1.0;  // the time away is no frame's dt
     if (m_pacer) m_pacer->restart();
     m_library.enterForeground();
@@ -381,6 +482,7 @@ void Player::enterForeground()
 void Player::loseGLContext()
 {
     std::fprintf(stderr, "player: losing the GL context\n");
+    m_recorder.event(m_frame, InputKind::ContextLost);
     m_library.setGLAvailable(false);
     m_context->destroy();
     std::string error;
@@ -391,6 +493,80 @@ void Player::loseGLContext()
     }
     m_library.setGLAvailable(true);
     m_library.nativeInit(m_options.frameWidth, m_options.frameHeight);
+}
+
+}  // namespace host
+
+namespace host {
+
+void Player::toggleFullscreen()
+{
+    if (!m_window) return;
+    std::fprintf(stderr, "player: fullscreen %s\n", m_window->toggleFullscreen() ? "on" : "off");
+}
+
+void Player::toggleFrameTimeOverlay()
+{
+    m_overlay.toggle();
+    std::fprintf(stderr, "player: frame-time overlay %s\n", m_overlay.isVisible() ? "on" : "off");
+}
+
+void Player::saveScreenshot() { m_shotRequested = true; }
+
+void Player::takeRequestedScreenshot(long frame)
+{
+    if (!m_shotRequested) return;
+    m_shotRequested = false;
+    const std::string dir = m_dataDir + "/screenshots";
+    if (!makeDirectories(dir)) {
+        std::fprintf(stderr, "player: cannot create the screenshot folder '%s'\n", printableText(dir).c_str());
+        return;
+    }
+    // Named by the wall clock (outside the game) and the frame, so names sort and never repeat.
+    char stamp[32];
+    std::time_t t = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&t, &local);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string base = dir + "/" + stamp + "-f" + std::to_string(frame);
+    std::string path = base + ".png";
+    for (int n = 2; isFile(path); ++n) path = base + "-" + std::to_string(n) + ".png";
+    std::string error;
+    m_context->bindFramebuffer();
+    if (!ScreenshotWriter::write(path, m_context->width(), m_context->height(), error)) {
+        std::fprintf(stderr, "player: %s\n", error.c_str());
+        return;
+    }
+    std::fprintf(stderr, "player: screenshot saved to %s\n", printableText(path).c_str());
+}
+
+void Player::feedOverlay(double start, double workEnd)
+{
+    const double interval = m_lastOverlayStart >= 0.0 ? (start - m_lastOverlayStart) * 1000.0 : 0.0;
+    m_lastOverlayStart = start;
+    if (m_window) m_overlay.addFrame((workEnd - start) * 1000.0, interval);
+}
+
+void Player::relaunch()
+{
+    if (!m_options.replayFile.empty()) {
+        std::fprintf(stderr, "player: Ctrl+R does nothing during a replay\n");
+        return;
+    }
+    m_relaunch = true;
+}
+
+int Player::relaunchNow()
+{
+    std::fprintf(stderr, "player: relaunching %s with its scripts reloaded\n", printableText(m_projectDir).c_str());
+    if (!m_background) m_library.enterBackground();
+    m_windowInput.reset();
+    m_context.reset();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const std::string error = relaunchPlayer(m_options.arguments);
+    std::fprintf(stderr, "player: %s\n", error.c_str());
+    return 1;
 }
 
 }  // namespace host

@@ -9,11 +9,14 @@
 
 #include "host/FramePacer.h"
 #include "host/FrameStats.h"
+#include "host/FrameTimeOverlay.h"
 #include "host/GameLibrary.h"
 #include "host/InputSink.h"
 #include "host/InputTimeline.h"
 #include "host/PlayerGLContext.h"
 #include "host/PlayerOptions.h"
+#include "host/SessionRecorder.h"
+#include "host/SimulatorCommands.h"
 #include "host/TiltModel.h"
 
 namespace host {
@@ -22,7 +25,7 @@ class Bot;
 class SdlGLContext;
 class WindowInput;
 
-class Player : public InputSink {
+class Player : public InputSink, public SimulatorCommands {
 public:
     explicit Player(PlayerOptions options);
     ~Player() override;
@@ -44,8 +47,18 @@ public:
     void loseGLContext() override;
     void quit() override { m_quit = true; }
 
+    // SimulatorCommands
+    void toggleFullscreen() override;
+    void saveScreenshot() override;
+    void toggleFrameTimeOverlay() override;
+    void relaunch() override;
+
 private:
     bool prepare(std::string& error);
+    // --replay: the recording's timeline, and its seed, frame, dt and frame count.
+    bool loadReplay(std::string& error);
+    bool openRecording(std::string& error);
+    void finishRecording();
     bool prepareDataDir(std::string& error);
     // One line when the timeline has events past --frames.
     void warnOfLateEvents() const;
@@ -58,6 +71,12 @@ private:
     void applyTimeline(long frame);
     void runExecs(long frame);
     void takeScreenshots(long frame);
+    // F12: the frame into <data dir>/screenshots.
+    void takeRequestedScreenshot(long frame);
+    void feedOverlay(double start, double workEnd);
+    // Ctrl+R, after the loop: hands the game to the background as a phone
+    // does before an app ends, then starts the player afresh.
+    int relaunchNow();
     void reportMissedScreenshots();
     double nextDt(double now);
     void deliverTilt(float dt);
@@ -75,13 +94,22 @@ private:
     std::unique_ptr<WindowInput> m_windowInput;
     std::unique_ptr<FramePacer> m_pacer;  // null: frames run unpaced
     std::unique_ptr<Bot> m_bot;           // null: no autopilot
-    long m_seed = 0;                      // what srand48 was given
 
+    SessionRecorder m_recorder;
+    FrameTimeOverlay m_overlay;
+    long m_seed = 0;             // the one srand48 got, given or drawn
+    long m_frame = 0;            // the frame in progress
+    long m_framesRun = 0;        // frames the loop went through whole
+    float m_dtOverride = -1.f;   // this frame's dt from the timeline, < 0: none
+    bool m_fingerDown = false;   // one finger, whichever input moves it
     bool m_quit = false;
+    bool m_shotRequested = false;
+    bool m_relaunch = false;
     bool m_background = false;
     bool m_failed = false;       // something asked for was not done (a screenshot, a chunk)
     bool m_fatal = false;        // the GL context could not be made again
     double m_lastFrameStart = -1.0;
+    double m_lastOverlayStart = -1.0;
     double m_gameClock = 0.0;
 };
 

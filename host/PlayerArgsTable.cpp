@@ -51,6 +51,9 @@ std::string PlayerArgsTable::chunk(const PlayerOptions& options, const std::stri
     code += field("frame_height", number(options.frameHeight));
     code += field("data_dir", quote(dataDir));
     if (!options.inputFile.empty()) code += field("input", quote(options.inputFile));
+    if (!options.device.empty()) code += field("device", quote(options.device));
+    if (!options.recordFile.empty()) code += field("record", quote(options.recordFile));
+    if (!options.replayFile.empty()) code += field("replay", quote(options.replayFile));
     code += field("stats", options.stats ? "true" : "false");
     std::string shots = "{";
     for (const ScreenshotRequest& shot : options.screenshots) {

@@ -32,9 +32,12 @@ struct PlayerOptions {
     long seed = 0;
     int frameWidth = 854;
     int frameHeight = 480;
+    std::string device;         // the --device preset, empty with --frame or neither
     std::string dataDir;        // empty: the per-user default
     std::vector<ScreenshotRequest> screenshots;
     std::string inputFile;      // empty: no timeline
+    std::string recordFile;     // empty: not recording
+    std::string replayFile;     // empty: not a replay (the timeline then sets seed, frame, dt, frames)
     std::vector<ExecRequest> execs;
     bool stats = false;
     BotOptions bot;             // --bot and its settings

@@ -4,8 +4,8 @@
 
 namespace host {
 
-WindowInput::WindowInput(SdlGLContext& window, TiltModel& tilt, InputSink& sink)
-    : m_window(window), m_tilt(tilt), m_sink(sink)
+WindowInput::WindowInput(SdlGLContext& window, TiltModel& tilt, InputSink& sink, SimulatorCommands& commands)
+    : m_window(window), m_tilt(tilt), m_sink(sink), m_commands(commands)
 {
     m_controllersOpen = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (m_controllersOpen) {
@@ -29,6 +29,7 @@ void WindowInput::poll()
 {
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(&event);
+    if (!m_gameInput) return;
     updateKeys();
     if (m_controller) {
         float x = SDL_GameControllerGetAxis(m_controller, SDL_CONTROLLER_AXIS_LEFTX) / 32767.f;
@@ -51,9 +52,38 @@ void WindowInput::updateKeys()
                    keys[SDL_SCANCODE_DOWN] || keys[SDL_SCANCODE_S], keys[SDL_SCANCODE_UP] || keys[SDL_SCANCODE_W]);
 }
 
+bool WindowInput::handleSimulatorKey(int key, unsigned modifiers)
+{
+    switch (key) {
+    case SDLK_F11:
+        m_commands.toggleFullscreen();
+        return true;
+    case SDLK_F12:
+        m_commands.saveScreenshot();
+        return true;
+    case SDLK_F3:
+        m_commands.toggleFrameTimeOverlay();
+        return true;
+    case SDLK_r:
+        if ((modifiers & KMOD_CTRL) == 0) return false;
+        m_commands.relaunch();
+        return true;
+    default:
+        return false;
+    }
+}
+
 void WindowInput::handle(const void* raw)
 {
     const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
+    if (!m_gameInput) {
+        if (event.type == SDL_QUIT || (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE)) {
+            m_sink.quit();
+        } else if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+            handleSimulatorKey(event.key.keysym.sym, event.key.keysym.mod);
+        }
+        return;
+    }
     float x = 0.f;
     float y = 0.f;
     switch (event.type) {
@@ -85,7 +115,7 @@ void WindowInput::handle(const void* raw)
         }
         break;
     case SDL_KEYDOWN:
-        if (event.key.repeat) break;
+        if (event.key.repeat || handleSimulatorKey(event.key.keysym.sym, event.key.keysym.mod)) break;
         if (event.key.keysym.sym == SDLK_ESCAPE) {
             m_sink.quit();
         } else if (event.key.keysym.sym == SDLK_b) {

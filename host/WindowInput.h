@@ -1,11 +1,13 @@
 // Turns the window's SDL events into game input: the left mouse button is
 // the finger, arrow keys / WASD and a controller's left stick tilt the
 // phone, minimising or losing focus (or B) goes to the background and back,
-// L loses the GL context, Esc or closing the window quits.
+// L loses the GL context, Esc or closing the window quits; F11, F12, F3
+// and Ctrl+R go to the simulator's commands.
 #pragma once
 
 #include "host/InputSink.h"
 #include "host/SdlGLContext.h"
+#include "host/SimulatorCommands.h"
 #include "host/TiltModel.h"
 
 typedef struct _SDL_GameController SDL_GameController;
@@ -14,11 +16,15 @@ namespace host {
 
 class WindowInput {
 public:
-    WindowInput(SdlGLContext& window, TiltModel& tilt, InputSink& sink);
+    WindowInput(SdlGLContext& window, TiltModel& tilt, InputSink& sink, SimulatorCommands& commands);
     ~WindowInput();
 
     // Handles every pending event.
     void poll();
+    // Off during a replay: the recording is the game's only input, so the
+    // mouse, tilt keys, stick, B, L and the window's focus reach nothing
+    // (quitting and the simulator keys still work).
+    void setGameInput(bool on) { m_gameInput = on; }
     // In the background nothing runs: waits for the next event (at most
     // timeoutMs) instead of spinning.
     void waitForEvent(int timeoutMs);
@@ -27,10 +33,14 @@ private:
     void handle(const void* event);  // const SDL_Event*
     void updateKeys();
     void openController(int deviceIndex);
+    // True when the key was a simulator key.
+    bool handleSimulatorKey(int key, unsigned modifiers);
 
     SdlGLContext& m_window;
     TiltModel& m_tilt;
     InputSink& m_sink;
+    SimulatorCommands& m_commands;
+    bool m_gameInput = true;
     SDL_GameController* m_controller = nullptr;
     bool m_controllersOpen = false;
     bool m_fingerDown = false;

@@ -3,9 +3,14 @@ set(SOURCES
   Bot.cpp
   BotPilot.cpp
   BotReport.cpp
+  DevicePresets.cpp
   FramePacer.cpp
+  FrameSize.cpp
   FrameStats.cpp
+  FrameTimeOverlay.cpp
   GameLibrary.cpp
+  GLProgram.cpp
+  GLStateSnapshot.cpp
   HeadlessGLContext.cpp
   InputTimeline.cpp
   InterruptSignals.cpp
@@ -13,8 +18,11 @@ set(SOURCES
   Player.cpp
   PlayerArgsTable.cpp
   PrintableText.cpp
+  Relaunch.cpp
   ScreenshotWriter.cpp
   SdlGLContext.cpp
+  SessionRecorder.cpp
   TiltModel.cpp
+  WindowFrameBuffer.cpp
   WindowInput.cpp
 )

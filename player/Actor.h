@@ -36,6 +36,13 @@ public:
     void PaiSanDaoHai_Shot();
     void RuLaiShenZhang_JiNeng();
 
+    // Tutorial call-backs of the hint actions (tutorial/ActorJiaoCheng.cpp).
+    void JiaoCheng1();
+    void JiaoCheng2();
+    void JiaoCheng3();
+    // Latch of the practice steps: set when a step is to be set up.
+    bool m_PracticeStepPending = true;
+
 protected:
     Actor();
 

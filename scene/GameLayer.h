@@ -63,6 +63,9 @@ public:
     int getBackgroundIndex() const { return m_BackgroundIndex; }
     engine::Sprite* getBackground() const { return m_Background; }
     engine::ProgressTimer* getTiLiBar() const { return m_TiLiBar; }
+    engine::Sprite* getPauseButton() const { return m_PauseButton; }
+    // Every listed ghost off the layer and out of the hero's list.
+    void removeGhosts(bool onlyFaded);
 
     // HUD labels other classes write; null when the font is missing.
     engine::LabelBMFont* m_KillLabel = nullptr;
@@ -79,8 +82,6 @@ private:
     void staminaStep(float dt, int seconds);
     void endDash();
     void removeFadedGhosts();
-    // Every listed ghost off the layer and out of the hero's list.
-    void removeGhosts(bool onlyFaded);
 
     float m_WinkDistance = 7.f;
     int m_FrameCount = 2;

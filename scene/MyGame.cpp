@@ -13,6 +13,7 @@
 #include "scene/GameLayer.h"
 #include "script/LuaEx.h"
 #include "toolkit/ResourcesManager.h"
+#include "tutorial/HelpTestLayer.h"
 #include "world/ActorMode.h"
 #include "world/GameObjManager.h"
 #include "world/MoneyCreater.h"
@@ -146,10 +147,7 @@ void MyGame::gameStart()
     GlobalObj::getInstance()->UI_Go();
 }
 
-void MyGame::jiaochengStart()
-{
-    // the practice layer comes with the tutorial
-}
+void MyGame::jiaochengStart() { setCurLayer(HelpTestLayer::create(), kCurLayerTag); }
 
 void MyGame::setKaiShiYouYi(float)
 {

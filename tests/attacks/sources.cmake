@@ -4,5 +4,10 @@ set(SOURCES
   AttacksBindingTest.cpp
   DogSkillTest.cpp
   FiringBodiesTest.cpp
+  ShotBuilderTest.cpp
+  ShotFixture.cpp
+  ShotHitTest.cpp
+  ShotMoveTest.cpp
+  ShotScriptTest.cpp
   SpecialMovesTest.cpp
 )

@@ -110,7 +110,7 @@ TEST_F(DemoDataScripts, SharedStateHasEveryKeyTheLibraryReads)
     }
     for (const char* key : {"RenWuJinDu_1", "RenWuJinDu_2", "RenWuJinDu_3", "total_time"})
         EXPECT_EQ(number("renwu_t", key), 0) << key;
-    EXPECT_GE(number("renwu_t", "JiaoCheng_Tag"), 1000);  // tutorial marked done: Start plays a normal round
+    EXPECT_LT(number("renwu_t", "JiaoCheng_Tag"), 1000);  // a new player's first Start plays the tutorial
     EXPECT_GT(number("renwu_t", "tilizhi"), 0);
     for (const char* key : {"baodongjiaya", "linboweibu", "yijinjing"}) EXPECT_EQ(number("renwu_t", key), 1) << key;
 

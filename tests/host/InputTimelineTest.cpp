@@ -104,3 +104,76 @@ TEST(InputTimeline, MissingFileIsAnError)
     EXPECT_FALSE(timeline.load("/nonexistent/timeline.txt", error));
     EXPECT_NE(error.find("/nonexistent/timeline.txt"), std::string::npos);
 }
+
+// A recording's header lines say how the session ran; --input skips them
+// but a replay reads them, and checks touches against the frame they name.
+TEST(InputTimeline, ReadsARecordingsHeaderAndFrameDts)
+{
+    InputTimeline timeline(854, 480);
+    timeline.setUseHeaderFrame(true);
+    std::string error;
+    ASSERT_TRUE(timeline.parse("seed -42\nframe 1280x720\nmeasured-dt\n1 dt 0.0166666675\n"
+                               "2 touch-down 1200 700\n3 touch-up 1200 700\nframes 3\n",
+                               error))
+        << error;
+    const host::RecordingHeader& h = timeline.header();
+    EXPECT_TRUE(h.hasSeed && h.hasFrame && h.hasDtMode);
+    EXPECT_EQ(h.seed, -42);
+    EXPECT_EQ(h.frameWidth, 1280);
+    EXPECT_EQ(h.frameHeight, 720);
+    EXPECT_EQ(h.fixedDt, 0.0);
+    EXPECT_EQ(h.frames, 3);
+    ASSERT_EQ(timeline.events().size(), 3u);
+    EXPECT_EQ(timeline.events()[0].kind, InputKind::Dt);
+    EXPECT_EQ(timeline.events()[0].x, 0.0166666675f);
+
+    ASSERT_TRUE(timeline.parse("fixed-dt 0.016667\n", error)) << error;
+    EXPECT_DOUBLE_EQ(timeline.header().fixedDt, 0.016667);
+    EXPECT_FALSE(timeline.header().hasSeed);
+
+    // Column meaning: text, what the message names.
+    const std::pair<const char*, const char*> bad[] = {
+        {"seed x\n", "line 1: seed needs a whole number"},
+        {"frame 0x480\n", "line 1: frame needs WIDTHxHEIGHT"},
+        {"fixed-dt 2\n", "line 1: fixed-dt needs seconds above 0 and at most 1"},
+        {"measured-dt now\n", "line 1: measured-dt takes nothing"},
+        {"frames 0\n", "line 1: frames needs a whole number"},
+        {"5 dt 0\n", "line 1: dt needs the frame's seconds"},
+        {"5 dt 0.1 0.2\n", "line 1: dt needs the frame's seconds"},
+        {"frame 800x480\n5 touch-down 850 10\n", "line 2: touch-down at (850, 10) lies outside the 800x480 frame"},
+    };
+    for (const auto& c : bad) {
+        EXPECT_FALSE(timeline.parse(c.first, error)) << c.first;
+        EXPECT_NE(error.find(c.second), std::string::npos) << c.first << " -> " << error;
+    }
+}
+
+// What the recorder writes reads back bit for bit.
+TEST(InputTimeline, FormattedEventsReadBackExactly)
+{
+    const InputEvent events[] = {
+        {7, InputKind::Tilt, 0.1f / 3.f, -1.f / 7.f, 0},
+        {8, InputKind::TouchDown, 427.123456f, 1.f / 3.f, 0},
+        {8, InputKind::TouchMove, 853.999f, 479.5f, 0},
+        {9, InputKind::TouchUp, 0.f, 480.f, 0},
+        {9, InputKind::Dt, 0.0123456789f, 0.f, 0},
+        {10, InputKind::Background, 0.f, 0.f, 0},
+        {11, InputKind::Foreground, 0.f, 0.f, 0},
+        {12, InputKind::ContextLost, 0.f, 0.f, 0},
+    };
+    std::string text;
+    for (const InputEvent& e : events) text += InputTimeline::format(e) + "\n";
+    InputTimeline timeline(854, 480);
+    std::string error;
+    ASSERT_TRUE(timeline.parse(text, error)) << error << "\n" << text;
+    ASSERT_EQ(timeline.events().size(), 8u);
+    for (size_t i = 0; i < 8; ++i) {
+        const InputEvent& e = timeline.events()[i];
+        EXPECT_EQ(e.frame, events[i].frame) << i;
+        EXPECT_EQ(e.kind, events[i].kind) << i;
+        EXPECT_EQ(e.x, events[i].x) << i;
+        if (e.kind != InputKind::Dt) {
+            EXPECT_EQ(e.y, events[i].y) << i;
+        }
+    }
+}

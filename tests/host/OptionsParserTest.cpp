@@ -134,3 +134,38 @@ TEST(OptionsParser, BadValuesAreRejectedWithAClearMessage)
         for (const std::string& m : c.mentions) EXPECT_NE(error.find(m), std::string::npos) << line << "-> " << error;
     }
 }
+
+// Column meaning: arguments, whether they parse, what the message names
+// (or the frame size they give).
+TEST(OptionsParser, DevicesRecordingAndReplay)
+{
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+        std::string expect;
+    };
+    const Case cases[] = {
+        {{"--device", "hd"}, true, "1280x720"},
+        {{"--device=hvga"}, true, "480x320"},
+        {{"--device", "nokia"}, false, "--device: expected one of hvga, wvga, fwvga"},
+        {{"--device", "hd", "--frame", "800x480"}, false, "--device and --frame both set the frame size"},
+        {{"--record", "r.txt", "--input", "t.txt", "--seed", "3"}, true, "854x480"},
+        {{"--record="}, false, "--record: expected a file"},
+        {{"--replay", "r.txt", "--frames", "10", "--headless", "--exec-at", "5:x = 1"}, true, "854x480"},
+        {{"--replay", "r.txt", "--seed=3"}, false, "--seed cannot go with --replay"},
+        {{"--replay", "r.txt", "--device", "hd"}, false, "--device cannot go with --replay"},
+        {{"--replay", "r.txt", "--fixed-dt", "0.02"}, false, "--fixed-dt cannot go with --replay"},
+        {{"--replay", "r.txt", "--record", "again.txt"}, false, "--record cannot go with --replay"},
+    };
+    for (const Case& c : cases) {
+        PlayerOptions o;
+        std::string error;
+        const bool ok = parse(c.args, o, error);
+        EXPECT_EQ(ok, c.ok) << c.args[0] << ": " << error;
+        if (ok) {
+            EXPECT_EQ(std::to_string(o.frameWidth) + "x" + std::to_string(o.frameHeight), c.expect) << c.args[0];
+        } else {
+            EXPECT_NE(error.find(c.expect), std::string::npos) << error;
+        }
+    }
+}

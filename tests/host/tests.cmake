@@ -12,6 +12,8 @@ if(TARGET host_core)
     ${CMAKE_CURRENT_SOURCE_DIR}/host/ScreenshotWriterTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/host/HeadlessGLContextTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/host/DemoDataScriptsTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/host/WindowGeometryTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/host/FrameTimeOverlayTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/support/TestMain.cpp)
   target_include_directories(host_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(host_tests PRIVATE host_core GTest::gtest)
@@ -184,7 +186,7 @@ if(TARGET player)
   target_link_libraries(round_hud_check PRIVATE engine)
   add_player_test(demo_round_frames
     ARGS ${HEADLESS} --frames 401
-      "--exec-at" "1:Link:getInstance():myAddScene()"
+      "--exec-at" "1:renwu_t.JiaoCheng_Tag = 1000 Link:getInstance():myAddScene()"
       "--exec-at" "3:local f = engine.Director:getInstance():getRunningScene():getChildByTag(2) assert(f and f:getChildrenCount() >= 10, 'no play field')"
       "--exec-at" "400:assert(RoundProbe:gameState() == 0, 'not running') assert(RoundProbe:className(RoundProbe:hero()) == 'Actor') assert(#RoundProbe:children(RoundProbe:curLayer()) >= 10)"
       --screenshot 11:@DIR@/round10.png --screenshot 401:@DIR@/round400.png
@@ -196,6 +198,16 @@ if(TARGET player)
       COMMAND round_hud_check ${HOST_RUNS}/demo_round_frames/round${frame}.png ${DEMO_PACKAGE_DIR})
     set_tests_properties(host_demo_round_hud_${frame} PROPERTIES FIXTURES_REQUIRED host_demo_round_frames)
   endforeach()
+
+  # A new player's Tutorial entry builds the guided round: step 0, its first
+  # hint, the practice dash energy full (TutorialProbe).
+  add_player_test(demo_tutorial_start
+    ARGS ${HEADLESS} --frames 60
+      "--exec-at" "2:Title.items.tutorial:activate()"
+      "--exec-at" "59:assert(TutorialProbe:step() == 0 and TutorialProbe:running(), 'no tutorial') assert(TutorialProbe:staged('CTmoney') and TutorialProbe:energy() == 100)"
+      --screenshot 60:@DIR@/step0.png
+    REJECT "\\[lua\\]"
+    PNGS @DIR@/step0.png)
 
   # Bad command lines: one clear line and a non-zero exit.
   add_player_test(bad_flag FAIL ARGS --frames nope EXPECT "player: --frames: expected a whole number")
@@ -240,7 +252,42 @@ if(TARGET player)
         "--exec-at" "45:assert(UI.runningScene() ~= Title.scene, 'no round')"
       EXPECT "pacing frames at 60 a second"
       REJECT "\\[lua\\]")
+    # The simulator keys, pressed for real (xdotool) in a window under Xvfb.
+    find_program(XDOTOOL xdotool)
+    if(XDOTOOL)
+      add_test(NAME host_window_simulator_keys
+        COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24" sh ${CMAKE_CURRENT_SOURCE_DIR}/host/WindowKeys.sh
+          $<TARGET_FILE:player> $<TARGET_FILE:png_check> ${HOST_RUNS}/window_simulator_keys)
+      set_tests_properties(host_window_simulator_keys PROPERTIES TIMEOUT 120)
+    endif()
   endif()
 
-  add_player_test(help ARGS --help EXPECT "--screenshot FRAME:PATH" "--exec-at FRAME:LUA")
+  # A recorded session played back: the same frames byte for byte and the
+  # same script state, with a fixed dt and with a measured one (recorded
+  # frame by frame). Column meaning: name, dt flags of the recorded run.
+  foreach(row "fixed_dt;--fixed-dt|0.016667" "measured_dt;")
+    list(GET row 0 name)
+    list(GET row 1 dt)
+    add_test(NAME host_replay_${name}
+      COMMAND ${CMAKE_COMMAND} -DPLAYER=$<TARGET_FILE:player> -DDIR=${HOST_RUNS}/replay_${name} -DFRAMES=240
+        "-DARGS=--headless|--seed|3|${dt}|--input|${HOST_FIXTURES}/record-round.txt" "-DEXEC=1:renwu_t.JiaoCheng_Tag = 1000"
+        -DSTATE=${HOST_FIXTURES}/state-dump.lua -P ${CMAKE_CURRENT_SOURCE_DIR}/host/RecordReplay.cmake)
+    set_tests_properties(host_replay_${name} PROPERTIES TIMEOUT 300)
+  endforeach()
+  # A replay takes how the session ran from the recording, and says so when it is none.
+  add_player_test(replay_needs_recording FAIL ARGS --headless --data-dir @DIR@/data --replay ${HOST_FIXTURES}/start-round.txt
+    EXPECT "start-round.txt: no recording \\(it lacks its seed line\\); play a plain timeline with --input")
+  add_player_test(replay_with_seed FAIL ARGS --headless --seed 4 --replay ${HOST_FIXTURES}/start-round.txt
+    EXPECT "player: --seed cannot go with --replay")
+  # A device preset sets the frame; the scripts see it.
+  add_player_test(device_preset ARGS ${HEADLESS} --frames 5 --device hd --screenshot 5:@DIR@/hd.png
+      "--exec-at" "2:assert(PLAYER_ARGS.frame_width == 1280 and PLAYER_ARGS.frame_height == 720 and PLAYER_ARGS.device == 'hd')"
+    EXPECT "first start, frame 1280x720"
+    REJECT "\\[lua\\]"
+    PNGS @DIR@/hd.png)
+  add_player_test(device_unknown FAIL ARGS --device nokia3310
+    EXPECT "player: --device: expected one of hvga, wvga, fwvga, .*galaxys8, got 'nokia3310'")
+
+  add_player_test(help ARGS --help EXPECT "--screenshot FRAME:PATH" "--exec-at FRAME:LUA" "--record FILE" "--replay FILE"
+    "--device NAME" "pixel7 +2400x1080")
 endif()

@@ -8,9 +8,10 @@ extern "C" {
 #include "app/GameDataCount.h"
 #include "app/GlobalObj.h"
 #include "app/Link.h"
-#include "app/LinkBinding.h"
+#include "app/GameBindings.h"
 #include "app/NativeEntry.h"
 #include "app/ProjectConfig.h"
+#include "attacks/ShotBinding.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/script/LuaEngine.h"
@@ -54,7 +55,7 @@ void ScriptFixture::SetUp()
     engine::LuaEngine::destroyInstance();
     engine::ScriptEngineManager::instance().setScriptEngine(engine::LuaEngine::getInstance());
     L = engine::LuaEngine::getInstance()->getLuaState();
-    LinkBinding::open(L);
+    openGameBindings(L);
     lua_settop(L, 0);
 }
 

@@ -1,0 +1,15 @@
+# tutorial/: the sources compiled into the game library.
+set(SOURCES
+  ActorJiaoCheng.cpp
+  HelpTestLayer.cpp
+  HxTeachLayer.cpp
+  JiaoCheng.cpp
+  TeachHint.cpp
+  TestMonster.cpp
+  TutorialProbe.cpp
+)
+
+# Read-only view of the guided round for scripts (module Tutorial).
+set(BINDING_PACKAGES
+  lua/Tutorial.pkg
+)

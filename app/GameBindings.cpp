@@ -4,6 +4,7 @@
 #include "attacks/AttacksBinding.h"
 #include "attacks/ShotBinding.h"
 #include "engine/script/LuaBindingSupport.h"
+#include "player/HeroScript.h"
 #include "scene/RoundProbe.h"
 #include "tutorial/TutorialProbe.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 // The global tables each module leaves, to be guarded once it is open.
 const char* const kRoundTables[] = {"RoundProbe"};
+const char* const kHeroTables[] = {"Hero"};
 const char* const kShotTables[] = {"Shot"};
 const char* const kTutorialTables[] = {"TutorialProbe"};
 const char* const kAttacksTables[] = {"DogSkill", "PlayerSimpleBody", "PlayerCannonBody", "DiYuTanKeBody",
@@ -31,6 +33,8 @@ void openGameBindings(lua_State* L)
     guard(L, kRoundTables);
     luaopen_Attacks(L);
     guard(L, kAttacksTables);
+    luaopen_Hero(L);
+    guard(L, kHeroTables);
     luaopen_Shot(L);
     guard(L, kShotTables);
     luaopen_Tutorial(L);

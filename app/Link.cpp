@@ -2,9 +2,14 @@
 
 #include "app/GlobalObj.h"
 #include "engine/core/Director.h"
+#include "enemies/Monster.h"
+#include "player/Actor.h"
 #include "scene/MyGame.h"
 #include "script/LuaEx.h"
 #include "toolkit/AudioManager.h"
+#include "world/ActorMode.h"
+#include "world/GameObjManager.h"
+#include "world/ObjectState.h"
 
 namespace {
 
@@ -36,8 +41,12 @@ void Link::setState(bool state)
 {
     (void)state;
     GlobalObj::getInstance()->m_ActorDead = false;
-    // A revive counts for the missions that count revives; the round has no
-    // hero to put in its revived mode and no monsters to clear.
+    GameObjManager* world = GameObjManager::getInstance();
+    if (Actor* hero = world->getActor()) hero->setMode(ActorMode::Revived);
+    // Every monster on the field dies.
+    engine::ObjectArray* monsters = world->getMonsters();
+    for (size_t i = monsters->count(); i-- > 0;)
+        if (auto* monster = static_cast<Monster*>(monsters->objectAt(i))) monster->setState(ObjectState::State_Dead);
     const int missions[3] = {
         LuaEx::getInt("renwu_t", "RenWu_1"),
         LuaEx::getInt("renwu_t", "RenWu_2"),

@@ -65,6 +65,7 @@ public:
 
     // Set once the shot has entered its ending (radius 0, end effect).
     bool m_Ending = false;
+    int m_ShotType = 0;  // the createShot type it was built as, for tools and tests
     // The hero the shot hides, shows, follows or moves. Counted, so a shot
     // outliving its round's hero never reaches freed memory.
     engine::RefPtr<Actor> m_Hero;

@@ -1,4 +1,13 @@
 # player/: the sources compiled into the game library.
 set(SOURCES
   Actor.cpp
+  ActorModes.cpp
+  ActorPickups.cpp
+  HeroScript.cpp
+  MissionCredit.cpp
+)
+
+# What the scripts may read of the hero, and the debug prop hand-out (module Hero).
+set(BINDING_PACKAGES
+  lua/Hero.pkg
 )

@@ -1,6 +1,5 @@
 # tutorial/: the sources compiled into the game library.
 set(SOURCES
-  ActorJiaoCheng.cpp
   HelpTestLayer.cpp
   HxTeachLayer.cpp
   JiaoCheng.cpp

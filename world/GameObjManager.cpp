@@ -214,6 +214,7 @@ Shot* GameObjManager::createShot(int type)
 {
     if (!checkLayer("shot")) return nullptr;
     Shot* shot = Shot::create();
+    shot->m_ShotType = type;
     if (ShotBuilder builder = shotBuilder(type)) (this->*builder)(shot);
     // A builder that set its own z-order keeps it.
     m_CurLayer->addChild(shot, shot->getZOrder());

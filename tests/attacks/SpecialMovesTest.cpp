@@ -172,6 +172,7 @@ TEST_F(SpecialMovesTest, EachMoveIsAnnouncedThenRunsOneSecondLater)
 {
     exec("for _, n in ipairs({'fadazhao_dugujiujian_UI', 'fadazhao_paishandaohai_UI', 'fadazhao_rulaishengzhang_UI'})"
          " do _G[n] = function() calls[#calls + 1] = n end end");
+    exec("renwu_t.JiNeng_6_Lv = 0");  // the hero's own gun stays silent: only the move's shots count
     struct Case {
         void (*cast)(Actor*);
         const char* hook;
@@ -186,7 +187,7 @@ TEST_F(SpecialMovesTest, EachMoveIsAnnouncedThenRunsOneSecondLater)
         {SpecialMoveCast::PaiShanDaoHai, "fadazhao_paishandaohai_UI", "musice/paishandaohai.mp3", ActorMode::Normal,
          ActorMode::SkillCast, false, 11},
         {SpecialMoveCast::PaiShanDaoHai, "fadazhao_paishandaohai_UI", "musice/paishandaohai.mp3",
-         ActorMode::DaGouBang, ActorMode::DaGouBang, false, 11},
+         ActorMode::QianKunDaNuoYi, ActorMode::QianKunDaNuoYi, false, 11},
         {SpecialMoveCast::RuLaiShenZhang, "fadazhao_rulaishengzhang_UI", "musice/rulaishenzhang.mp3",
          ActorMode::Normal, ActorMode::SkillCast, false, 1},
         {SpecialMoveCast::RuLaiShenZhang, "fadazhao_rulaishengzhang_UI", "musice/rulaishenzhang.mp3",

@@ -66,15 +66,16 @@ TEST_F(MyGameTest, TutorialOrNormalRound)
         bool tutorial;
         int stepAfter;
     } cases[] = {
-        {999, 1, true, 3},     // tutorial not completed: tutorial, step kept
-        {0, 0, true, 3},
+        {999, 1, true, 2},     // tutorial not completed: tutorial, step kept
+        {0, 0, true, 2},
         {1000, 2, true, 0},    // tutorial chosen: step reset
         {1000, 7, true, 0},
-        {1000, 1, false, 3},
-        {1000, 0, false, 3},
+        {1000, 1, false, 2},
+        {1000, 0, false, 2},
     };
     for (const Case& c : cases) {
-        GlobalObj::getInstance()->m_JiaoChengStep = 3;
+        // Step 2 is one the practice only sets up (3 would hand over to free play).
+        GlobalObj::getInstance()->m_JiaoChengStep = 2;
         MyGame* game = enter(c.tag, c.linkMode);
         EXPECT_EQ(GlobalObj::getInstance()->m_InJiaoCheng, c.tutorial) << c.tag << "/" << c.linkMode;
         EXPECT_EQ(GlobalObj::getInstance()->m_JiaoChengStep, c.stepAfter) << c.tag << "/" << c.linkMode;

@@ -21,6 +21,7 @@
 #include "tutorial/TeachHint.h"
 #include "tutorial/TestMonster.h"
 #include "tutorial/TutorialFixture.h"
+#include "world/ActorMode.h"
 #include "world/ChildTag.h"
 #include "world/GameObjManager.h"
 #include "world/MonsterKind.h"
@@ -66,8 +67,8 @@ TEST_F(JiaoChengTest, EachStepsHintLeadsToTheNextStep)
     EXPECT_EQ(tutorialStep(), JiaoCheng::RamGhost);
 
     // Step 1: the hero sets the ghost up; ramming it ends the step 1 + 3 s later.
-    h->m_PracticeStepPending = false;
-    spawner()->CTxiaogui();
+    seconds(0.02f);  // the hero's practice frame stages the ghost
+    EXPECT_FALSE(h->m_PracticeStepPending);
     engine::Node* ghostHint = teach()->getChildByTag(ChildTag::PracticeHintB);
     ASSERT_NE(ghostHint, nullptr);
     EXPECT_EQ(ghostHint->getZOrder(), 2);
@@ -79,20 +80,20 @@ TEST_F(JiaoChengTest, EachStepsHintLeadsToTheNextStep)
     seconds(0.2f);
     EXPECT_EQ(tutorialStep(), JiaoCheng::PowerUps);
     EXPECT_EQ(ghostHint->getPosition(), TeachHint::offScreen());
-    EXPECT_TRUE(h->m_PracticeStepPending);
+    EXPECT_FALSE(h->m_PracticeStepPending);  // the hero staged the props at once
 
-    // Step 2: five props taken, 2 + 3 s of hint, step 3 with the latch set.
-    h->m_PracticeStepPending = false;
+    // Step 2: five props taken, 2 + 3 s of hint; the step-3 call-back sets
+    // the latch and the hero hands over to free play in its next frame.
+    game()->setMode(MyGameMode_JiaoCheng);
     JiaoCheng::propsTaken(h);
-    seconds(5.1f);
-    EXPECT_EQ(tutorialStep(), JiaoCheng::HandOver);
-    EXPECT_TRUE(h->m_PracticeStepPending);
+    seconds(4.9f);
+    EXPECT_EQ(tutorialStep(), JiaoCheng::PowerUps);
+    seconds(0.2f);
+    EXPECT_FALSE(h->m_PracticeStepPending);
 
     // Step 3's hand-over: a normal round's mode, free play, three hints.
-    ASSERT_EQ(game()->getMode(), MyGameMode_Normal);  // a first Start is a normal game mode
-    game()->setMode(MyGameMode_JiaoCheng);
-    JiaoCheng::beginFreePlay();
     EXPECT_EQ(tutorialStep(), JiaoCheng::FreePlay);
+    EXPECT_EQ(h->getMode(), ActorMode::Normal);
     EXPECT_EQ(game()->getMode(), MyGameMode_Normal);
     EXPECT_EQ(hints("jiaoxue/clew_04.png"), 1);
     EXPECT_EQ(hints("jiaoxue/clew_05.png"), 1);

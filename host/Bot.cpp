@@ -86,9 +86,14 @@ void Bot::press(BotRequest request)
     case BotRequest::None:
         break;
     case BotRequest::StartRound: {
-        // What the title's start buttons do once the tutorial is behind.
-        char chunk[128];
-        std::snprintf(chunk, sizeof chunk, "local link = Link:getInstance() link:setGameMode(%d) link:myAddScene()",
+        // What the title's start buttons do, for a player who has been
+        // through the tutorial (its end marks it done the same way): the
+        // bot plays rounds, not the guided one.
+        char chunk[256];
+        std::snprintf(chunk, sizeof chunk,
+                      "if type(renwu_t) == 'table' and (tonumber(renwu_t.JiaoCheng_Tag) or 0) < 1000 then "
+                      "renwu_t.JiaoCheng_Tag = 1000 end "
+                      "local link = Link:getInstance() link:setGameMode(%d) link:myAddScene()",
                       m_options.difficult ? 0 : 1);
         m_dashesBefore = m_pilot.dashesStarted();
         m_library.execLua(chunk);

@@ -1,6 +1,7 @@
 // One frame of a running round's logic, headless: the game scene's walk
 // over the world manager, the play field's bookkeeping and 300 plain game
-// objects moving by angle and clamped to the arena.
+// objects moving by angle and clamped to the arena; and the same round
+// with 200 monsters of mixed kinds and move-AIs after the hero.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -26,6 +27,9 @@ extern "C" {
 #include "engine/platform/FileUtils.h"
 #include "engine/script/LuaEngine.h"
 #include "engine/script/ScriptEngine.h"
+#include "enemies/Monster.h"
+#include "engine/base/ObjectArray.h"
+#include "player/Actor.h"
 #include "scene/GameLayer.h"
 #include "scene/MyGame.h"
 #include "attacks/Shot.h"
@@ -170,6 +174,45 @@ void BM_ShotsAmongMonsters(benchmark::State& state)
     engine::AutoreleasePool::instance().drain();
 }
 BENCHMARK(BM_ShotsAmongMonsters)->Args({300, 200})->Unit(benchmark::kMicrosecond);
+
+// Monsters by share: mostly chasers, some fleeing (with and without the
+// bounce), a few idle. Kinds cycle through all six.
+const int kMonsterAIs[] = {
+    MoveAI::moveToPlayerAI, MoveAI::moveToPlayerAI, MoveAI::moveToPlayerAI, MoveAI::moveToPlayerAI,
+    MoveAI::moveToPlayerAI, MoveAI::getAwayAI_2,    MoveAI::getAwayAI_2,    MoveAI::getAwayAI,
+    MoveAI::idleAI,         MoveAI::lineMoveAi,
+};
+
+void BM_RoundFrameMonsters(benchmark::State& state)
+{
+    MyGame* game = startRound();
+    GameObjManager* world = GameObjManager::getInstance();
+    // The test places the monsters; the waves would keep adding more.
+    world->setMonsterCreater(nullptr);
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        const int kind = 1 + i % 6;
+        Monster* m = world->createMonster(kind, kMonsterAIs[i % 10]);
+        m->setPosition(static_cast<float>(60 + lrand48() % 734), static_cast<float>(80 + lrand48() % 320));
+        m->setMoveAngle(static_cast<float>(lrand48() % 360));
+        m->setScale(1.f);
+        m->setState(ObjectState::Run);
+    }
+    game->getCurLayer()->sortAllChildren();
+    auto* first = static_cast<Monster*>(world->getMonsters()->objectAt(0));
+    first->retain();
+    const engine::Vec2 start = first->getPosition();
+    for (auto _ : state) game->update(kDt);
+    if (first->getPosition() == start) state.SkipWithError("the monsters did not move");
+    first->release();
+    state.counters["monsters_left"] = static_cast<double>(world->getMonsters()->count());
+    state.SetItemsProcessed(state.iterations() * count);
+    engine::Director::purge();
+    engine::AutoreleasePool::instance().drain();
+}
+// 3000 frames, 50 s of play: before the background change at 100 s
+// clears the field, so the monsters stay on it the whole time.
+BENCHMARK(BM_RoundFrameMonsters)->Arg(200)->Iterations(3000)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -11,7 +11,7 @@
 #include "attacks/PlayerSimpleBody.h"
 #include "enemies/Monster.h"
 #include "engine/actions/Actions.h"
-#include "player/MissionCredit.h"
+#include "world/MissionCredit.h"
 #include "scene/GameLayer.h"
 #include "scene/MyGame.h"
 #include "script/LuaEx.h"

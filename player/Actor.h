@@ -117,6 +117,8 @@ public:
     void JiaoCheng3();
     // Set by each step's call-back so the practice mode sets the new step up.
     bool m_PracticeStepPending = true;
+    // Each tilt component's clamp: 0.5, or 0.2 while slowed (monster deaths read it).
+    float m_TiltLimit = kTiltLimit;
 
     // Read by the scripts and the tests.
     float getModeTimer() const { return m_ModeTimer; }
@@ -184,7 +186,6 @@ private:
     engine::RefPtr<PlayerCannonBody> m_CannonBody;
     engine::RefPtr<HxSpriteX> m_DeathBody;
     float m_SpeedFactor = kSpeedFactor;
-    float m_TiltLimit = kTiltLimit;
     bool m_Dying = false;
     float m_DeathDelay = kDeathDelay;
     float m_ShieldCooldown = kShieldCooldown;

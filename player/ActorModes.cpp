@@ -12,7 +12,7 @@
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
 #include "player/Actor.h"
-#include "player/MissionCredit.h"
+#include "world/MissionCredit.h"
 #include "scene/MyGame.h"
 #include "toolkit/AudioManager.h"
 #include "toolkit/HxSpriteX.h"

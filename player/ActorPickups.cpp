@@ -12,7 +12,7 @@
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/Sprite.h"
 #include "player/Actor.h"
-#include "player/MissionCredit.h"
+#include "world/MissionCredit.h"
 #include "scene/GameLayer.h"
 #include "scene/ShakyAction.h"
 #include "script/LuaEx.h"

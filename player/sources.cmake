@@ -4,7 +4,6 @@ set(SOURCES
   ActorModes.cpp
   ActorPickups.cpp
   HeroScript.cpp
-  MissionCredit.cpp
 )
 
 # What the scripts may read of the hero, and the debug prop hand-out (module Hero).

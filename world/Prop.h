@@ -1,12 +1,19 @@
-// A power-up prop showing a skill icon; it drifts and bounces inside the
-// arena until the hero picks it up. Its group (PropGroup::ofProp) decides
-// the effect.
+// A power-up prop showing a skill icon (sequence PropId of "skill_Icon");
+// it spins, drifts in a random direction that it changes now and then,
+// and bounces inside the arena until the hero picks it up. Its group
+// (PropGroup::ofProp) decides the effect.
 #pragma once
 
 #include "world/GameObj.h"
 
 class Prop : public GameObj {
 public:
+    static constexpr float kBodyRadius = 40.f;
+    static constexpr float kMinSpeed = 40.f;  // plus up to as much again
+    static constexpr float kMaxTurnAfter = 50.f;
+    static constexpr float kSpinPerSecond = 360.f;
+    static constexpr float kPopInSeconds = 0.5f;
+
     static Prop* create(int propId);
 
     void onEnter() override;
@@ -17,6 +24,9 @@ public:
 
     // Picks a new direction and the time until the next change.
     void randomMove();
+
+    float getTurnClock() const { return m_TurnClock; }
+    float getTurnAfter() const { return m_TurnAfter; }
 
 protected:
     explicit Prop(int propId) : PropId(propId) {}

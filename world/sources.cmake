@@ -2,10 +2,17 @@
 set(SOURCES
   GameObj.cpp
   GameObjManager.cpp
+  MissionCredit.cpp
   Money.cpp
   MoneyCreater.cpp
+  PickupProbe.cpp
   Prop.cpp
   PropCreater.cpp
   SkillLevel.cpp
   SuperObj.cpp
+)
+
+# Read-only views of coins and props for scripts (module Pickups).
+set(BINDING_PACKAGES
+  lua/Pickups.pkg
 )

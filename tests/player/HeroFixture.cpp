@@ -44,6 +44,11 @@ Actor* HeroFixture::normalHero()
 {
     world()->clean();  // nothing left over from an earlier round of the test
     startRound();
+    // The tests place their own monsters and pickups; no waves, coins or
+    // props come on their own.
+    world()->setMonsterCreater(nullptr);
+    world()->setMoneyCreater(nullptr);
+    world()->setPropCreater(nullptr);
     Actor* h = hero();
     h->setPosition(427.f, 240.f);
     h->setMode(ActorMode::Normal);

@@ -24,6 +24,7 @@ TEST_F(RoundProbeTest, ScriptsReadTheSceneTheWorldAndItsObjects)
     exec("assert(RoundProbe:gameState() == -1)");
     startRound();
     startSignal();
+    world()->setMonsterCreater(nullptr);  // its first wave would come in this frame
     Monster* m = world()->createMonster(6, 5);
     m->setPosition(300, 200);
     m->setMoveAngle(45.f);

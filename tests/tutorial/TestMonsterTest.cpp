@@ -56,7 +56,8 @@ TEST_F(TestMonsterTest, TheGhostToRamComesAFifthOfASecondAfterItsHint)
     EXPECT_EQ(ghost->getMoveAI(), MoveAI::getAwayAI_2);
     EXPECT_FLOAT_EQ(ghost->getSpeeed(), 270.f);
     EXPECT_FLOAT_EQ(ghost->getMoveAngle(), 180.f);
-    EXPECT_FLOAT_EQ(ghost->getRotation(), -180.f);
+    // It spins at 100 degrees a second while it grows in.
+    EXPECT_NEAR(ghost->getRotation(), -180.f + 100.f * ghost->getStateTimer(), 1e-3f);
     EXPECT_GT(ghost->getLiveTime(), 1e9f);
     EXPECT_TRUE(TutorialProbe::staged("CTmonster5"));
 }
@@ -83,7 +84,7 @@ TEST_F(TestMonsterTest, ThePowerUpPieceLaysTwoRowsOfTenAndFiveProps)
             EXPECT_FLOAT_EQ(m->getPositionX(), 100.f + 70.f * static_cast<float>(i));
             EXPECT_FLOAT_EQ(m->getPositionY(), rows[r].y);
             EXPECT_FLOAT_EQ(m->getMoveAngle(), rows[r].moveAngle);
-            EXPECT_FLOAT_EQ(m->getRotation(), rows[r].rotation);
+            EXPECT_NEAR(m->getRotation(), rows[r].rotation + 100.f * m->getStateTimer(), 1e-3f);
         }
         EXPECT_FLOAT_EQ(static_cast<Monster*>(world()->getMonsters()->objectAt(static_cast<size_t>(r * 10 + 9)))
                             ->getPositionX(),

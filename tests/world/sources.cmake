@@ -2,4 +2,5 @@
 set(SOURCES
   GameObjManagerTest.cpp
   GameObjTest.cpp
+  PickupsTest.cpp
 )

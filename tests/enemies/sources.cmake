@@ -1,0 +1,6 @@
+# tests/enemies: the test sources of this folder's test program.
+set(SOURCES
+  EnemyProbeTest.cpp
+  MonsterCreaterTest.cpp
+  MonsterTest.cpp
+)

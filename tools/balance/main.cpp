@@ -211,20 +211,25 @@ int main(int argc, char** argv)
         }
         std::vector<std::pair<int, std::vector<std::string>>> samples;
         double survival = 0;
+        bool limited = false;  // still going at the time limit
         while (std::getline(in, line)) {
             all << line << "\n";
             std::vector<std::string> c = split(line);
             if (c.size() < 18) continue;
-            if (c[0] == "round") survival = std::atof(c[4].c_str());
+            if (c[0] == "round") {
+                survival = std::atof(c[4].c_str());
+                limited = c[16] == "time limit";
+            }
             if (c[0] == "sample") samples.push_back({static_cast<int>(std::lround(std::atof(c[4].c_str()))), c});
         }
         ++roundsOf[run.mode];
         auto& curve = curves[run.mode];
-        curve[0].alive += 1;
+        for (int t = 0; t <= s.seconds; t += 10) {
+            if (t <= survival || limited) curve[t].alive += 1;
+        }
         for (auto& [t, c] : samples) {
             if (t > survival) continue;
             Step& step = curve[t];
-            step.alive += 1;
             step.kills += std::atof(c[5].c_str());
             step.coins += std::atof(c[12].c_str());
             step.monsters += std::atof(c[13].c_str());

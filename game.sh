@@ -48,6 +48,7 @@ case "$cmd" in
   deps) deps ;;
   build) deps; build ;;
   play) deps; build player game demo_package; exec "$build/host/player" "$@" ;;
-  test) deps; build; ctest --test-dir "$build" --output-on-failure -j "$jobs" ;;
+  # The soak run (label soak, a sanitizer build) is not part of it: see the README.
+  test) deps; build; ctest --test-dir "$build" --output-on-failure -j "$jobs" -LE soak ;;
   *) echo "usage: $0 play [player flags] | test | deps | build" >&2; exit 2 ;;
 esac

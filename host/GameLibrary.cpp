@@ -139,6 +139,7 @@ bool GameLibrary::resolve(std::string& error)
     assign(e.nodeCount, symbol("game_node_count", missing));
     assign(e.frameCount, symbol("game_frame_count", missing));
     assign(e.frameTiming, symbol("game_frame_timing", missing));
+    assign(e.roundView, symbol("game_round_view", missing));
     if (!missing.empty()) {
         error = m_path + " lacks " + missing;
         return false;
@@ -193,5 +194,7 @@ void GameLibrary::frameTiming(double& logicMs, double& drawMs, unsigned& drawCal
 {
     m_entries.frameTiming(&logicMs, &drawMs, &drawCalls);
 }
+
+void GameLibrary::roundView(GameRoundView& view) { m_entries.roundView(&view); }
 
 }  // namespace host

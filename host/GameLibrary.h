@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/host/PlayerBridge.h"
+
 namespace host {
 
 class GameLibrary {
@@ -50,6 +52,8 @@ public:
     unsigned long frameCount();
     // The split of the director's last frame.
     void frameTiming(double& logicMs, double& drawMs, unsigned& drawCalls);
+    // A read-only snapshot of the running round (the autopilot's eyes).
+    void roundView(GameRoundView& view);
 
 private:
     bool resolve(std::string& error);
@@ -78,6 +82,7 @@ private:
         long (*nodeCount)() = nullptr;
         unsigned long (*frameCount)() = nullptr;
         void (*frameTiming)(double*, double*, unsigned*) = nullptr;
+        void (*roundView)(GameRoundView*) = nullptr;
     } m_entries;
 };
 

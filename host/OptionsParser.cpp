@@ -112,19 +112,20 @@ bool OptionsParser::parse(const std::vector<std::string>& args, PlayerOptions& o
             options.help = true;
             continue;
         }
-        if (flag == "--headless" || flag == "--stats") {
+        if (flag == "--headless" || flag == "--stats" || flag == "--bot") {
             if (inlineValue) {
                 error = printableText(flag) + " takes no value";
                 return false;
             }
-            (flag == "--headless" ? options.headless : options.stats) = true;
+            (flag == "--headless" ? options.headless : flag == "--stats" ? options.stats : options.bot.enabled) = true;
             continue;
         }
 
         static const char* const kValueFlags[] = {"--project", "--frames",     "--fixed-dt", "--seed",
                                                   "--frame",   "--data-dir",   "--screenshot", "--input",
                                                   "--exec-at", "--fps",        "--device",   "--record",
-                                                  "--replay"};
+                                                  "--replay",  "--bot-mode",   "--bot-revives", "--bot-rounds",
+                                                  "--bot-report"};
         bool known = false;
         for (const char* f : kValueFlags) known = known || flag == f;
         if (!known) {
@@ -222,6 +223,25 @@ bool OptionsParser::parse(const std::vector<std::string>& args, PlayerOptions& o
                 return false;
             }
             options.execs.push_back(exec);
+        } else if (flag == "--bot-mode") {
+            if (value != "normal" && value != "difficult") {
+                error = badValue(flag, value, "normal or difficult");
+                return false;
+            }
+            options.bot.difficult = value == "difficult";
+        } else if (flag == "--bot-revives" || flag == "--bot-rounds") {
+            long n = 0;
+            if (!parseLong(value, n) || n < 0 || n > 1000000) {
+                error = badValue(flag, value, "a whole number, 0 or more");
+                return false;
+            }
+            (flag == "--bot-revives" ? options.bot.revives : options.bot.rounds) = static_cast<int>(n);
+        } else if (flag == "--bot-report") {
+            if (value.empty()) {
+                error = badValue(flag, value, "a file");
+                return false;
+            }
+            options.bot.reportPath = value;
         }
     }
 
@@ -297,6 +317,12 @@ std::string OptionsParser::usage()
            "  --replay FILE          play a recording back as it ran (with its seed, frame, dt\n"
            "                         and frame count; --frames may cut it short)\n"
            "  --stats                print one JSON line of frame statistics at exit\n"
+           "  --bot                  the autopilot plays: it starts rounds, steers by tilt, dashes\n"
+           "                         by touch, revives through the revive dialog (docs/bot.md)\n"
+           "  --bot-mode MODE        normal (default) or difficult rounds\n"
+           "  --bot-revives N        revives per round (default 1)\n"
+           "  --bot-rounds N         quit when N rounds have ended (default: keep playing)\n"
+           "  --bot-report FILE      write the rounds' figures as CSV at exit\n"
            "  --help                 this text\n"
            "\n"
            "Frames count from 1. In the window: the mouse is the finger; arrow keys or WASD tilt\n"

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "engine/platform/FileUtils.h"
+#include "host/Bot.h"
 #include "host/FramePacer.h"
 #include "host/HeadlessGLContext.h"
 #include "host/InterruptSignals.h"
@@ -104,11 +105,19 @@ int Player::run()
     InterruptSignals::install();
 
     boot();
+    if (m_options.bot.enabled) {
+        m_bot = std::make_unique<Bot>(m_options.bot, m_seed, m_library, *this, m_tilt, m_options.frameWidth,
+                                      m_options.frameHeight);
+    }
     runFrames();
     InterruptSignals::acknowledge();
     finishRecording();
     if (m_relaunch) return relaunchNow();
     reportMissedScreenshots();
+    if (m_bot && !m_bot->finish(error)) {
+        std::fprintf(stderr, "player: %s\n", error.c_str());
+        m_failed = true;
+    }
 
     if (m_options.stats) std::printf("%s\n", m_stats.toJson(FrameStats::peakResidentKb()).c_str());
     std::fflush(stdout);
@@ -298,6 +307,12 @@ void Player::runFrames()
             continue;
         }
 
+        if (m_bot) {
+            // It acts where a timeline does, so a recording holds its touches
+            // on the frames they came in.
+            m_bot->beforeFrame();
+            if (m_bot->finished()) break;
+        }
         deliverTilt(static_cast<float>(dt));
         m_recorder.tilt(frame, m_tilt.x(), m_tilt.y());
         m_recorder.dt(frame, static_cast<float>(dt));

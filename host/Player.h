@@ -21,6 +21,7 @@
 
 namespace host {
 
+class Bot;
 class SdlGLContext;
 class WindowInput;
 
@@ -92,6 +93,7 @@ private:
     SdlGLContext* m_window = nullptr;  // m_context when windowed
     std::unique_ptr<WindowInput> m_windowInput;
     std::unique_ptr<FramePacer> m_pacer;  // null: frames run unpaced
+    std::unique_ptr<Bot> m_bot;           // null: no autopilot
 
     SessionRecorder m_recorder;
     FrameTimeOverlay m_overlay;

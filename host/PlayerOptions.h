@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "host/BotOptions.h"
+
 namespace host {
 
 // The largest frame number any option or timeline event may name.
@@ -38,6 +40,7 @@ struct PlayerOptions {
     std::string replayFile;     // empty: not a replay (the timeline then sets seed, frame, dt, frames)
     std::vector<ExecRequest> execs;
     bool stats = false;
+    BotOptions bot;             // --bot and its settings
     bool help = false;
     std::vector<std::string> arguments;  // as given, without the program name
 };

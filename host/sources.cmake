@@ -1,5 +1,8 @@
 # host/: the player's pieces (host_core); main.cpp is the player itself.
 set(SOURCES
+  Bot.cpp
+  BotPilot.cpp
+  BotReport.cpp
   DevicePresets.cpp
   FramePacer.cpp
   FrameSize.cpp

@@ -16,9 +16,53 @@ extern "C" {
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/GLContext.h"
+#include "engine/render/ProgressTimer.h"
 #include "engine/scene/Scene.h"
 #include "engine/script/LuaEngine.h"
 #include "engine/script/LuaStack.h"
+#include "enemies/Monster.h"
+#include "player/Actor.h"
+#include "scene/GameLayer.h"
+#include "scene/MyGame.h"
+#include "scene/RoundProbe.h"
+#include "script/LuaEx.h"
+#include "world/GameObjManager.h"
+#include "world/Money.h"
+#include "world/Prop.h"
+
+namespace {
+
+void viewObject(GameObj* obj, int kind, GameViewObject& out)
+{
+    out.kind = kind;
+    out.state = obj->getState();
+    out.x = obj->getPositionX();
+    out.y = obj->getPositionY();
+    out.radius = obj->getBodyRadius();
+    out.moveAngle = obj->getMoveAngle();
+    out.speed = obj->getSpeeed();
+}
+
+// Copies the living entries of a list that are of type T, with the kind
+// kindOf gives (a negative one leaves the entry out); returns how many there
+// were (more than the capacity when the array was too short).
+template <typename T, typename KindOf>
+int viewList(engine::ObjectArray* list, GameViewObject* out, int capacity, KindOf kindOf)
+{
+    if (!list) return 0;
+    int count = 0;
+    for (size_t i = 0; i < list->count(); ++i) {
+        T* obj = dynamic_cast<T*>(list->objectAt(i));
+        if (!obj || obj->getIsDead()) continue;
+        const int kind = kindOf(obj);
+        if (kind < 0) continue;
+        if (count < capacity) viewObject(obj, kind, out[count]);
+        ++count;
+    }
+    return count;
+}
+
+}  // namespace
 
 extern "C" {
 
@@ -126,6 +170,56 @@ void game_frame_timing(double* logic_ms, double* draw_ms, unsigned* draw_calls)
     if (logic_ms) *logic_ms = t.logicMs;
     if (draw_ms) *draw_ms = t.drawMs;
     if (draw_calls) *draw_calls = t.drawCalls;
+}
+
+void game_round_view(GameRoundView* view)
+{
+    if (!view) return;
+    *view = GameRoundView();
+    view->gameState = RoundProbe::gameState();
+    view->gameMode = RoundProbe::gameMode();
+    view->actorDead = RoundProbe::actorDead() ? 1 : 0;
+    engine::Size win = engine::Director::getInstance()->getWinSize();
+    view->winWidth = win.width;
+    view->winHeight = win.height;
+    view->stamina = -1.f;
+
+    MyGame* scene = MyGame::getInstance();
+    GameObjManager* world = GameObjManager::getInstance();
+    Actor* hero = world->getActor();
+    // A hero left over from an earlier round is no longer on the field.
+    if (!scene || engine::Director::getInstance()->getRunningScene() != scene || !hero || !hero->getParent()) return;
+    view->hasRound = 1;
+    view->heroMode = hero->getMode();
+    view->heroX = hero->getPositionX();
+    view->heroY = hero->getPositionY();
+    view->heroRadius = hero->getBodyRadius();
+    view->heroMoveAngle = hero->getMoveAngle();
+    engine::Rect box;
+    world->getWorldBox(box);
+    view->boxX = box.origin.x;
+    view->boxY = box.origin.y;
+    view->boxWidth = box.size.width;
+    view->boxHeight = box.size.height;
+    if (GameLayer* field = dynamic_cast<GameLayer*>(scene->getCurLayer())) {
+        if (field->getTiLiBar()) view->stamina = field->getTiLiBar()->getPercentage();
+    }
+    view->dashOwned = LuaEx::getInt("renwu_t", "linboweibu") == 1 ? 1 : 0;
+
+    view->gameTime = RoundProbe::gameTime();
+    view->killMonster = RoundProbe::killMonster();
+    view->killShiSheng = RoundProbe::killShiSheng();
+    view->killNanGuaGuai = RoundProbe::killNanGuaGuai();
+    view->killShiTouRen = RoundProbe::killShiTouRen();
+    view->killZuoGui = RoundProbe::killZuoGui();
+    view->coins = RoundProbe::coins();
+
+    view->monsterCount = viewList<Monster>(world->getMonsters(), view->monsters, GAME_VIEW_MAX_MONSTERS,
+                                           [](Monster* m) { return m->m_Kind; });
+    view->coinCount = viewList<Money>(world->getMoneys(), view->coinList, GAME_VIEW_MAX_COINS,
+                                      [](Money* m) { return m->m_Collected ? -1 : m->m_Kind; });
+    view->propCount = viewList<Prop>(world->getProps(), view->props, GAME_VIEW_MAX_PROPS,
+                                     [](Prop* p) { return p->getPropId(); });
 }
 
 }  // extern "C"

@@ -10,7 +10,7 @@
 extern "C" {
 #endif
 
-#define GAME_PLAYER_BRIDGE_VERSION 1
+#define GAME_PLAYER_BRIDGE_VERSION 2
 
 int game_bridge_version(void);
 
@@ -56,6 +56,47 @@ long game_node_count(void);
 unsigned long game_frame_count(void);
 /* The split of the director's last frame: logic and drawing in ms, draw calls. */
 void game_frame_timing(double* logic_ms, double* draw_ms, unsigned* draw_calls);
+
+/* A read-only snapshot of the running round, for an autopilot's
+ * perception: what a player sees on the screen plus the round's counters.
+ * Positions are play-field points (y up), angles degrees counter-clockwise
+ * from +x. Lists longer than their arrays are cut; the counts say how many
+ * there were. Objects whose dead flag is set are left out. */
+#define GAME_VIEW_MAX_MONSTERS 256
+#define GAME_VIEW_MAX_COINS 256
+#define GAME_VIEW_MAX_PROPS 16
+
+typedef struct GameViewObject {
+    int kind;      /* monster kind 1-6, coin kind, prop id */
+    int state;     /* object state (monsters: 61, 21, 31, 1, 43, 42) */
+    float x, y;
+    float radius;  /* body radius */
+    float moveAngle;
+    float speed;
+} GameViewObject;
+
+typedef struct GameRoundView {
+    int hasRound;     /* a game scene is running and has a hero */
+    int gameState;    /* 0 running, 1 starting, 2 halted; -1 without a game scene */
+    int gameMode;     /* 0 difficult, 1 normal, 2 tutorial; -1 without a game scene */
+    int actorDead;    /* GlobalObj's flag: the hero is down */
+    int heroMode;
+    float heroX, heroY, heroRadius, heroMoveAngle;
+    float boxX, boxY, boxWidth, boxHeight; /* the arena */
+    float winWidth, winHeight;             /* the window, in points */
+    float stamina;    /* the stamina bar, percent; -1 without a play field */
+    int dashOwned;    /* "linboweibu" of "renwu_t" is 1 */
+    float gameTime;
+    int killMonster, killShiSheng, killNanGuaGuai, killShiTouRen, killZuoGui;
+    int coins;
+    int monsterCount, coinCount, propCount;
+    GameViewObject monsters[GAME_VIEW_MAX_MONSTERS];
+    GameViewObject coinList[GAME_VIEW_MAX_COINS];
+    GameViewObject props[GAME_VIEW_MAX_PROPS];
+} GameRoundView;
+
+/* Fills the view; changes nothing in the game. */
+void game_round_view(GameRoundView* view);
 
 #ifdef __cplusplus
 }

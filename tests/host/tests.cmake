@@ -6,6 +6,8 @@ if(TARGET host_core)
     ${CMAKE_CURRENT_SOURCE_DIR}/host/OptionsParserTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/host/InputTimelineTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/host/TiltModelTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/host/BotPilotTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/host/BotReportTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/host/PlayerArgsTableTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/host/FrameStatsTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/host/FramePacerTest.cpp
@@ -347,6 +349,30 @@ if(TARGET player)
     PNGS @DIR@/hd.png)
   add_player_test(device_unknown FAIL ARGS --device nokia3310
     EXPECT "player: --device: expected one of hvga, wvga, fwvga, .*galaxys8, got 'nokia3310'")
+
+  # The autopilot plays a round of a few thousand frames: it kills, collects
+  # coins, and its figures go to the report.
+  add_player_test(bot_round
+    ARGS ${HEADLESS} --frames 3000 --bot --bot-rounds 1 --bot-report @DIR@/bot.csv
+    EXPECT "bot: round 1 \\(normal\\) ended at [0-9.]+ s: [a-z ]+; kills [1-9][0-9]* \\(by kind[^)]*\\), coins [1-9]"
+    REJECT "\\[lua\\]" "bot: no revive dialog")
+  add_player_test(bad_bot_mode FAIL ARGS --bot --bot-mode hard EXPECT "player: --bot-mode: expected normal or difficult")
+
+  # The balancing tool on two short rounds (one per mode): its CSV, and its
+  # plots where gnuplot is installed.
+  find_program(GNUPLOT gnuplot)
+  add_test(NAME host_balance_two_rounds
+    COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/host/BalanceCheck.sh $<TARGET_FILE:balance> $<TARGET_FILE:player>
+      ${HOST_RUNS}/balance_two_rounds "${GNUPLOT}")
+  set_tests_properties(host_balance_two_rounds PROPERTIES TIMEOUT 300)
+
+  # Soak: a bot session of 30 minutes of game time under ASan, UBSan and
+  # LSan, with its resident memory every minute. Only in a -DSANITIZE=ON
+  # build (skipped otherwise); not in the default test run (label soak).
+  add_test(NAME host_bot_soak
+    COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/host/BotSoak.sh $<TARGET_FILE:player> ${HOST_RUNS}/bot_soak
+      "$<BOOL:${SANITIZE}>" 108000)
+  set_tests_properties(host_bot_soak PROPERTIES LABELS soak TIMEOUT 10800 SKIP_RETURN_CODE 77)
 
   add_player_test(help ARGS --help EXPECT "--screenshot FRAME:PATH" "--exec-at FRAME:LUA" "--record FILE" "--replay FILE"
     "--device NAME" "pixel7 +2400x1080")

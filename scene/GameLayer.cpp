@@ -32,6 +32,15 @@ namespace {
 // Missions that count the NanGuaGuai alive on the field at once.
 const int kFieldNanGuaGuaiMissions[] = {46, 109, 173};
 
+// Plain calls rather than a table of member pointers: GCC's bounds
+// sanitizer misreads an indexed member-pointer call as out of bounds.
+void resetMissionProgress(GlobalObj* global, int slot)
+{
+    if (slot == 0) global->set_Ren_Wu_1_Jin_Du(0);
+    else if (slot == 1) global->set_Ren_Wu_2_Jin_Du(0);
+    else global->set_Ren_Wu_3_Jin_Du(0);
+}
+
 bool isFieldNanGuaGuaiMission(int id)
 {
     return MissionCredit::contains(kFieldNanGuaGuaiMissions, std::size(kFieldNanGuaGuaiMissions), id);
@@ -306,8 +315,6 @@ void GameLayer::doUpdate(float dt)
 void GameLayer::checkFieldMissions()
 {
     static const char* const kProgressKeys[] = {"RenWuJinDu_1", "RenWuJinDu_2", "RenWuJinDu_3"};
-    static void (GlobalObj::*const kResetProgress[])(int) = {
-        &GlobalObj::set_Ren_Wu_1_Jin_Du, &GlobalObj::set_Ren_Wu_2_Jin_Du, &GlobalObj::set_Ren_Wu_3_Jin_Du};
 
     GlobalObj* global = GlobalObj::getInstance();
     int ids[3];
@@ -317,7 +324,7 @@ void GameLayer::checkFieldMissions()
         if (!isFieldNanGuaGuaiMission(ids[k])) continue;
         any = true;
         if (LuaEx::getInt("renwu_t", kProgressKeys[k]) < LuaEx::getInt("RenWuData_t", ids[k], "num_1"))
-            (global->*kResetProgress[k])(0);
+            resetMissionProgress(global, k);
     }
     if (!any) return;
     for (engine::Ref* entry : *GameObjManager::getInstance()->getMonsters()) {

@@ -95,10 +95,9 @@ void MyGame::onEnter()
     scheduleUpdate();
 
     GlobalObj* global = GlobalObj::getInstance();
-    if (LuaEx::getInt("renwu_t", "JiaoCheng_Tag") < kTutorialDoneTag) {
-        jiaochengStart();
-        global->m_InJiaoCheng = true;
-    } else if (getMode() == MyGameMode_JiaoCheng) {
+    if (LuaEx::getInt("renwu_t", "JiaoCheng_Tag") < kTutorialDoneTag || getMode() == MyGameMode_JiaoCheng) {
+        // The practice layer always stages step 0; a step left by a
+        // tutorial the player walked out of would never be reached again.
         global->m_JiaoChengStep = 0;
         jiaochengStart();
         global->m_InJiaoCheng = true;

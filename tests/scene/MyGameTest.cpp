@@ -66,8 +66,9 @@ TEST_F(MyGameTest, TutorialOrNormalRound)
         bool tutorial;
         int stepAfter;
     } cases[] = {
-        {999, 1, true, 2},     // tutorial not completed: tutorial, step kept
-        {0, 0, true, 2},
+        {999, 1, true, 0},     // tutorial not completed: tutorial from step 0
+        {0, 0, true, 0},
+        {0, 2, true, 0},       // a new player's Tutorial entry, or its Restart
         {1000, 2, true, 0},    // tutorial chosen: step reset
         {1000, 7, true, 0},
         {1000, 1, false, 2},

@@ -348,6 +348,8 @@ if(TARGET player)
   add_player_test(device_unknown FAIL ARGS --device nokia3310
     EXPECT "player: --device: expected one of hvga, wvga, fwvga, .*galaxys8, got 'nokia3310'")
 
+  include(${CMAKE_CURRENT_SOURCE_DIR}/host/tutorial.cmake)
+
   add_player_test(help ARGS --help EXPECT "--screenshot FRAME:PATH" "--exec-at FRAME:LUA" "--record FILE" "--replay FILE"
     "--device NAME" "pixel7 +2400x1080")
 endif()

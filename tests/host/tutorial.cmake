@@ -67,3 +67,16 @@ add_player_test(demo_tutorial_dash
     "--exec-at" "187:assert(math.abs(${energy} - (E - 100 * 0.016667 - 50 * 0.016667)) < 0.01, 'no regeneration after the edge')"
     "--exec-at" "200:assert(TutorialWatch.staminaFull() and RoundProbe:dashTime() == 0 and Hero.getMode() == 10)"
   REJECT "\\[lua\\]")
+
+# Walked out of right after ramming the ghost (the pause dialog's Restart,
+# the tutorial not yet done): the new tutorial starts at step 0 and its own
+# ghost still ends step 1.
+add_player_test(demo_tutorial_restarted
+  ARGS ${HEADLESS} --frames 1800 --input ${HOST_FIXTURES}/tutorial-restart.txt
+    "--exec-at" "${TUTORIAL_WATCH}"
+    "--exec-at" "760:assert(TutorialProbe:step() == 1 and RoundProbe:killZuoGui() == 1, 'the ghost was not rammed')"
+    "--exec-at" "765:assert(UI.hasDialog(UI.TAG_PAUSE), 'no pause dialog') UI.dialogButton(UI.TAG_PAUSE, 'Restart'):activate()"
+    "--exec-at" "775:assert(TutorialProbe:running() and TutorialProbe:step() == 0 and TutorialProbe:setPieces() == 1, 'not a new tutorial')"
+    "--exec-at" "1420:assert(TutorialProbe:step() == 1, 'the coins did not end step 0')"
+    "--exec-at" "1800:assert(TutorialProbe:step() == 2, 'the ghost did not end step 1')"
+  REJECT "\\[lua\\]")

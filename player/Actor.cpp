@@ -194,6 +194,10 @@ void Actor::setMode(int mode)
         break;
     case ActorMode::Practice:
         setCurBody(m_SimpleBody.get());
+        // A tutorial the player walked out of must not leave its prop count
+        // or a spent hint latch to this one (step 1 could never end).
+        s_PracticePropCount = 0;
+        s_PracticeHintReady = true;
         break;
     case ActorMode::SkillCast:
         m_ModeTimer = 1.5f;

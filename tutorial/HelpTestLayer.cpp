@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/GameDataCount.h"
+#include "app/GlobalObj.h"
 #include "enemies/MonsterCreater.h"
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
@@ -10,6 +11,7 @@
 #include "player/Actor.h"
 #include "toolkit/AudioManager.h"
 #include "tutorial/HxTeachLayer.h"
+#include "tutorial/JiaoCheng.h"
 #include "tutorial/TestMonster.h"
 #include "world/ActorMode.h"
 #include "world/GameObjManager.h"
@@ -43,6 +45,13 @@ bool HelpTestLayer::init()
     setTouchEnabled(true);
     GameDataCount::getInstance()->setGameTime(0.f);
     return true;
+}
+
+void HelpTestLayer::onExit()
+{
+    GlobalObj* global = GlobalObj::getInstance();
+    if (global->m_JiaoChengStep < JiaoCheng::Finished) global->m_JiaoChengStep = JiaoCheng::Coins;
+    engine::Layer::onExit();
 }
 
 void HelpTestLayer::onEnter()

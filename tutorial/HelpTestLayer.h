@@ -31,6 +31,9 @@ public:
     virtual void setFrameCount(int frames) { m_FrameCount = frames; }
 
     void onEnter() override;
+    // A tutorial left before its end hands step 0 to the next one: the
+    // practice layer always stages step 0, so an old step could never end.
+    void onExit() override;
     void doUpdate(float dt) override;
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;

@@ -11,6 +11,7 @@
 #include "enemies/Monster.h"
 #include "enemies/MonsterCreater.h"
 #include "player/Actor.h"
+#include "engine/scene/Scene.h"
 #include "scene/GameLayer.h"
 #include "scene/MyGame.h"
 #include "scene/RoundFixture.h"
@@ -34,6 +35,12 @@ protected:
     }
     MyGame* enter(int tag, int linkMode)
     {
+        // The earlier case's scene goes first: a tutorial left midway resets
+        // the step as it leaves, and the case sets its own step after that.
+        const int step = GlobalObj::getInstance()->m_JiaoChengStep;
+        engine::Director::getInstance()->replaceScene(engine::Scene::create());
+        frames(1);
+        GlobalObj::getInstance()->m_JiaoChengStep = step;
         exec("calls = {}; renwu_t = { JiaoCheng_Tag = " + std::to_string(tag) + " }");
         Link::getInstance()->setGameMode(linkMode);
         MyGame* game = MyGame::create();
@@ -68,6 +75,7 @@ TEST_F(MyGameTest, TutorialOrNormalRound)
     } cases[] = {
         {999, 1, true, 2},     // tutorial not completed: tutorial, step kept
         {0, 0, true, 2},
+        {0, 2, true, 2},
         {1000, 2, true, 0},    // tutorial chosen: step reset
         {1000, 7, true, 0},
         {1000, 1, false, 2},

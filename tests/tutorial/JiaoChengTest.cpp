@@ -23,6 +23,7 @@
 #include "tutorial/TutorialFixture.h"
 #include "world/ActorMode.h"
 #include "world/ChildTag.h"
+#include "world/GameObj.h"
 #include "world/GameObjManager.h"
 #include "world/MonsterKind.h"
 
@@ -153,6 +154,56 @@ TEST_F(JiaoChengTest, APlayerWhoNeverTakesTheFifteenthCoinStaysInStepZero)
     EXPECT_EQ(world()->getMoneys()->count(), coins);
     EXPECT_EQ(GameDataCount::getInstance()->getGameTime(), 0.f);
     EXPECT_EQ(spawner()->getSetPieces(), 1);
+}
+
+// A player who walks out of the tutorial (the pause dialog's Restart, or
+// Quit and the Tutorial entry) right after a step's trigger starts the next
+// one from step 0, and every step still ends by its own trigger: the spent
+// ghost latch and the props already counted stay with the old tutorial.
+TEST_F(JiaoChengTest, ATutorialLeftMidwayLeavesNothingToTheNextOne)
+{
+    struct Case {
+        const char* what;
+        int leftIn;  // the step the player walks out of, just after its trigger
+    } cases[] = {{"the ghost rammed", JiaoCheng::RamGhost}, {"three props taken", JiaoCheng::PowerUps}};
+    for (const Case& c : cases) {
+        startTutorial();
+        setTutorialStep(c.leftIn);
+        step(2);  // the hero stages the step's set piece
+        seconds(4.2f);
+        const engine::Vec2 at = hero()->getPosition();
+        if (c.leftIn == JiaoCheng::RamGhost) {
+            ASSERT_EQ(world()->getMonsters()->count(), 1u) << c.what;
+            static_cast<Monster*>(world()->getMonsters()->objectAt(0))->setPosition(at);
+        } else {
+            ASSERT_EQ(world()->getProps()->count(), 5u) << c.what;
+            for (size_t i = 0; i < 3; ++i) static_cast<GameObj*>(world()->getProps()->objectAt(i))->setPosition(at);
+        }
+        step(4);
+        EXPECT_EQ(tutorialStep(), c.leftIn) << c.what;
+
+        startRound(2);  // a new player's Restart: JiaoCheng_Tag still below 1000
+        EXPECT_EQ(tutorialStep(), JiaoCheng::Coins) << c.what;
+        setTutorialStep(c.leftIn);
+        step(2);
+        seconds(4.2f);
+        const engine::Vec2 again = hero()->getPosition();
+        if (c.leftIn == JiaoCheng::RamGhost) {
+            ASSERT_EQ(world()->getMonsters()->count(), 1u) << c.what;
+            static_cast<Monster*>(world()->getMonsters()->objectAt(0))->setPosition(again);
+            step(2);
+            seconds(4.2f);
+            EXPECT_EQ(tutorialStep(), JiaoCheng::PowerUps) << c.what;
+        } else {
+            // Two props are not five: the step waits for three more.
+            for (size_t i = 0; i < 2; ++i) static_cast<GameObj*>(world()->getProps()->objectAt(i))->setPosition(again);
+            step(4);
+            seconds(6.f);
+            EXPECT_EQ(tutorialStep(), JiaoCheng::PowerUps) << c.what;
+            EXPECT_EQ(hints("jiaoxue/clew_06.png"), 0) << c.what;
+        }
+        EXPECT_EQ(s_PracticePropCount, c.leftIn == JiaoCheng::PowerUps ? 2 : 0) << c.what;
+    }
 }
 
 TEST_F(JiaoChengTest, AReplayLeavesNothingOfTheTutorialBefore)

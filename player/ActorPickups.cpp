@@ -6,6 +6,7 @@
 #include "app/GameDataCount.h"
 #include "app/GlobalObj.h"
 #include "attacks/Shot.h"
+#include "attacks/SpecialMoveCast.h"
 #include "enemies/Monster.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
@@ -285,14 +286,6 @@ void Actor::liuMaiShenJianShots(int level)
     }
 }
 
-void Actor::specialMove(const char* sound, void (GlobalObj::*announce)(), void (Actor::*move)())
-{
-    if (m_Mode == ActorMode::Normal) setMode(ActorMode::SkillCast);
-    playEffect(sound);
-    (GlobalObj::getInstance()->*announce)();
-    runAction(engine::Sequence::create({engine::DelayTime::create(1.f), engine::CallFunc::create(this, move)}));
-}
-
 // --- prop effects -------------------------------------------------------------
 
 void Actor::Eat_HanBinZhang()
@@ -401,14 +394,7 @@ void Actor::Eat_JinZhongZhao()
     MissionCredit::credit(kJinZhongZhaoMissions);
 }
 
-void Actor::Eat_DuGuJiuJian()
-{
-    switchForProp(ActorMode::SkillCast);
-    GlobalObj::getInstance()->UI_DaZhaoDongHua_DuGuJiuJIan();
-    runAction(engine::Sequence::create(
-        {engine::DelayTime::create(1.f), engine::CallFunc::create(this, &Actor::DuGuJiuJie_JiNeng)}));
-    shake();
-}
+void Actor::Eat_DuGuJiuJian() { SpecialMoveCast::DuGuJiuJian(this); }
 
 void Actor::Eat_AnRanXiaoHunXie()
 {
@@ -496,10 +482,7 @@ void Actor::eatCiBaoShouLiJian()
         {engine::DelayTime::create(delay), engine::CallFunc::create(this, &Actor::callBack_CiBaoShouLiJian)}));
 }
 
-void Actor::eatPaiShanDaoHai()
-{
-    specialMove("musice/paishandaohai.mp3", &GlobalObj::UI_DaZhaoDongHua_PaiShanDaoHai, &Actor::PaiSanDaoHai_JiNeng);
-}
+void Actor::eatPaiShanDaoHai() { SpecialMoveCast::PaiShanDaoHai(this); }
 
 void Actor::eatKuiHuaDianXue()
 {
@@ -514,11 +497,7 @@ void Actor::eatGeLinJiQiang()
     shake();
 }
 
-void Actor::eatRuLaiShenZhang()
-{
-    specialMove("musice/rulaishenzhang.mp3", &GlobalObj::UI_DaZhaoDongHua_RuLaiShengZhang,
-                &Actor::RuLaiShenZhang_JiNeng);
-}
+void Actor::eatRuLaiShenZhang() { SpecialMoveCast::RuLaiShenZhang(this); }
 
 void Actor::eatQianKunDaNuoYi()
 {

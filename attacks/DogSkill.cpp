@@ -5,13 +5,13 @@
 #include <cstdlib>
 
 #include "app/GlobalObj.h"
+#include "attacks/HitRule.h"
 #include "enemies/Monster.h"
 #include "player/Actor.h"
 #include "script/LuaEx.h"
 #include "toolkit/HxSpriteX.h"
 #include "toolkit/ResourcesManager.h"
 #include "world/GameObjManager.h"
-#include "world/ObjectState.h"
 
 namespace {
 
@@ -98,14 +98,10 @@ void DogSkill::hitMonsters()
     for (size_t i = 0; i < monsters->count(); ++i) {
         auto* monster = static_cast<Monster*>(monsters->objectAt(i));
         if (!monster) break;
-        if (!monster->isAlife() || !ObjectState::isHittable(monster->getState()) || !isCollisionObj(monster))
-            continue;
+        if (!HitRule::canBeHit(monster) || !isCollisionObj(monster)) continue;
         // Keep the monster while its new state and the scripts run.
         engine::RefPtr<Monster> hold(monster);
-        if (monster->m_Hits == 1)
-            monster->setState(ObjectState::State_Dead);
-        else if (monster->m_Hits == 2 || monster->m_Hits == 3)
-            monster->setState(ObjectState::Wounded);
+        HitRule::hit(monster);
         creditMissions(monster);
     }
 }

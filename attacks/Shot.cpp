@@ -6,6 +6,7 @@
 
 #include "app/GameDataCount.h"
 #include "app/GlobalObj.h"
+#include "attacks/HitRule.h"
 #include "attacks/MonsterPositions.h"
 #include "attacks/ShotPictures.h"
 #include "engine/actions/Actions.h"
@@ -408,12 +409,8 @@ void Shot::CheckMonsters()
         const float x = getPositionX();
         hitEffects(monster);
         if (getPositionX() != x) self = worldOrigin(this);
-        if (monster->m_Hits == 1) {
-            WanChenRenWu(monster);
-            monster->setState(ObjectState::State_Dead);
-        } else if (monster->m_Hits == 2 || monster->m_Hits == 3) {
-            monster->setState(ObjectState::Wounded);
-        }
+        if (HitRule::kills(monster)) WanChenRenWu(monster);
+        HitRule::hit(monster);
     }
 }
 

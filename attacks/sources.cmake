@@ -6,6 +6,7 @@ set(SOURCES
   FlyingShotBuilders.cpp
   GeLingJiQiangBody.cpp
   GunShotBuilders.cpp
+  HitRule.cpp
   MonsterPositions.cpp
   MoonRabbitShotBuilders.cpp
   MuzzleShot.cpp

@@ -7,6 +7,7 @@
 #include "app/Link.h"
 #include "attacks/DiYuTanKeBody.h"
 #include "attacks/GeLingJiQiangBody.h"
+#include "attacks/HitRule.h"
 #include "attacks/PlayerCannonBody.h"
 #include "attacks/PlayerSimpleBody.h"
 #include "enemies/Monster.h"
@@ -23,7 +24,6 @@
 #include "world/ChildTag.h"
 #include "world/GameObjManager.h"
 #include "world/MoveAI.h"
-#include "world/ObjectState.h"
 #include "world/SkillLevel.h"
 #include "world/ZOrder.h"
 
@@ -247,7 +247,7 @@ void Actor::setMode(int mode)
             engine::ObjectArray* monsters = GameObjManager::getInstance()->getMonsters();
             for (size_t i = 0; i < monsters->count(); ++i) {
                 auto* monster = static_cast<Monster*>(monsters->objectAt(i));
-                if (monster->isAlife() && ObjectState::isHittable(monster->getState()))
+                if (HitRule::canBeHit(monster))
                     monster->setMoveAI(MoveAI::getAwayAI);
             }
         }

@@ -5,6 +5,7 @@
 
 #include "app/GameDataCount.h"
 #include "app/GlobalObj.h"
+#include "attacks/HitRule.h"
 #include "attacks/PlayerSimpleBody.h"
 #include "attacks/Shot.h"
 #include "enemies/Monster.h"
@@ -351,15 +352,11 @@ void Actor::hitMonsters(const int* killCredit, int creditCount)
     engine::ObjectArray* monsters = GameObjManager::getInstance()->getMonsters();
     for (size_t i = 0; i < monsters->count(); ++i) {
         engine::RefPtr<Monster> monster(static_cast<Monster*>(monsters->objectAt(i)));
-        if (!monster->isAlife() || !ObjectState::isHittable(monster->getState())) continue;
-        if (!isCollisionObj(monster.get())) continue;
+        if (!HitRule::canBeHit(monster.get()) || !isCollisionObj(monster.get())) continue;
         if (monster->m_Kind == MonsterKind::ZuoGui) return;
-        if (monster->m_Hits == 1) {
-            if (killCredit) MissionCredit::credit(killCredit, static_cast<size_t>(creditCount));
-            monster->setState(ObjectState::State_Dead);
-        } else if (monster->m_Hits == 2 || monster->m_Hits == 3) {
-            monster->setState(ObjectState::Wounded);
-        }
+        if (killCredit && HitRule::kills(monster.get()))
+            MissionCredit::credit(killCredit, static_cast<size_t>(creditCount));
+        HitRule::hit(monster.get());
     }
 }
 
@@ -368,7 +365,7 @@ bool Actor::acupointStep()
     engine::ObjectArray* monsters = GameObjManager::getInstance()->getMonsters();
     for (size_t i = 0; i < monsters->count(); ++i) {
         engine::RefPtr<Monster> monster(static_cast<Monster*>(monsters->objectAt(i)));
-        if (!monster->isAlife() || !ObjectState::isHittable(monster->getState())) continue;
+        if (!HitRule::canBeHit(monster.get())) continue;
         if (monster->getMoveAI() == MoveAI::moveToPlayerAI) monster->setMoveAI(MoveAI::getAwayAI);
         if (!monster->getChildByTag(ChildTag::AcupointMarker)) {
             if (HxSpriteX* marker = ResourcesManager::getInstance()->getSpriteX("affect_kuihuadianxueshou")) {
@@ -381,10 +378,7 @@ bool Actor::acupointStep()
         }
         if (!isCollisionObj(monster.get())) continue;
         if (monster->m_Kind == MonsterKind::ZuoGui) return false;
-        if (monster->m_Hits == 1)
-            monster->setState(ObjectState::State_Dead);
-        else if (monster->m_Hits == 2 || monster->m_Hits == 3)
-            monster->setState(ObjectState::Wounded);
+        HitRule::hit(monster.get());
     }
     return true;
 }

@@ -6,11 +6,11 @@
 
 #include "app/GlobalObj.h"
 #include "attacks/HitRule.h"
+#include "attacks/ShotPictures.h"
 #include "enemies/Monster.h"
 #include "player/Actor.h"
 #include "script/LuaEx.h"
 #include "toolkit/HxSpriteX.h"
-#include "toolkit/ResourcesManager.h"
 #include "world/GameObjManager.h"
 
 namespace {
@@ -56,12 +56,8 @@ DogSkill* DogSkill::create()
     staff->init();
     staff->autorelease();
     staff->setBodyRadius(kBodyRadius);
-    staff->m_Picture = ResourcesManager::getInstance()->getSpriteX("affect_baodongjiaya");
-    if (HxSpriteX* picture = staff->m_Picture.get()) {
-        picture->m_SequenceIndex = 0;
-        picture->m_FrameIndex = 0;
-        picture->setFrameFrequency(kFramesPerSecond);
-    }
+    staff->m_Picture = ShotPictures::spx("affect_baodongjiaya", 0);
+    if (HxSpriteX* picture = staff->m_Picture.get()) picture->setFrameFrequency(kFramesPerSecond);
     return staff;
 }
 

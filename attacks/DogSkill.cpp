@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "app/GlobalObj.h"
 #include "attacks/HitRule.h"
@@ -12,6 +11,7 @@
 #include "script/LuaEx.h"
 #include "toolkit/HxSpriteX.h"
 #include "world/GameObjManager.h"
+#include "world/RandomDraw.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void creditMissions(const Monster* monster)
 
 }  // namespace
 
-DogSkill::DogSkill() : angel(static_cast<float>(lrand48() % 360)) {}
+DogSkill::DogSkill() : angel(static_cast<float>(RandomDraw::modulo(360))) {}
 
 DogSkill::~DogSkill() = default;
 

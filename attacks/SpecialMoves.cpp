@@ -4,14 +4,13 @@
 // goes with it.
 #include "world/GameObjManager.h"
 
-#include <cstdlib>
-
 #include "attacks/Shot.h"
 #include "attacks/ShotPictures.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "toolkit/AudioManager.h"
 #include "toolkit/HxSpriteX.h"
+#include "world/RandomDraw.h"
 
 namespace {
 
@@ -150,9 +149,9 @@ void GameObjManager::ruLaiShenZhang(engine::Node*, void* data)
 {
     Shot* palm = shotOf(data, "the RuLaiShenZhang prints");
     if (!palm) return;
-    const int first = lrand48() % 2 == 0 ? kGoldenPrintFirst : kFieryPrintFirst;
+    const int first = RandomDraw::modulo(2) == 0 ? kGoldenPrintFirst : kFieryPrintFirst;
     for (const auto& at : kFixedPrints) {
-        const int sequence = first + static_cast<int>(lrand48() % kPrintChoices);
+        const int sequence = first + RandomDraw::modulo(kPrintChoices);
         HxSpriteX* print = ShotPictures::spx(kPalmSpx, sequence);
         if (!print) continue;
         print->setPosition(at[0], at[1]);
@@ -166,8 +165,8 @@ void GameObjManager::ruLaiShenZhang_2(engine::Node*, void* data)
     if (!palm) return;
     for (int i = 0; i < kRandomPrints; ++i) {
         // x is drawn before y.
-        const float x = static_cast<float>(kRandomPrintLeft + lrand48() % kRandomPrintXSpread);
-        const float y = static_cast<float>(kRandomPrintBottom + lrand48() % kRandomPrintYSpread);
+        const float x = static_cast<float>(kRandomPrintLeft + RandomDraw::modulo(kRandomPrintXSpread));
+        const float y = static_cast<float>(kRandomPrintBottom + RandomDraw::modulo(kRandomPrintYSpread));
         HxSpriteX* print = ShotPictures::spx(kPalmSpx, kRandomPrintSequence);
         if (!print) continue;
         print->setPosition(x, y);

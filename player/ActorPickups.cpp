@@ -1,7 +1,6 @@
 // What the hero touches: coins, moon rabbits, props (with every prop
 // group's effect) and monsters, and the practice round's variants.
 #include <cmath>
-#include <cstdlib>
 
 #include "app/GameDataCount.h"
 #include "app/GlobalObj.h"
@@ -27,6 +26,7 @@
 #include "world/ObjectState.h"
 #include "world/Prop.h"
 #include "world/PropGroup.h"
+#include "world/RandomDraw.h"
 #include "world/ShotType.h"
 #include "world/SkillLevel.h"
 #include "world/ZOrder.h"
@@ -64,11 +64,6 @@ void childrenScaleTo(Shot* shot, float scale)
         if (engine::Node* child = shot->getChildByTag(tag))
             child->runAction(engine::ScaleTo::create(seconds[tag - 1], scale));
 }
-
-// A random integer modulo n, as every draw of the round.
-int randomBelow(int n) { return static_cast<int>(lrand48() % n); }
-
-
 
 }  // namespace
 
@@ -232,8 +227,8 @@ void Actor::hanBinZhangShots(int level, bool withShake)
         iceAt(at, radius, scale);
         Shot* second = GameObjManager::getInstance()->createShot(ShotType::HanBingZhang);
         if (!second) return;
-        const float a = static_cast<float>(randomBelow(50));
-        const float b = static_cast<float>(randomBelow(50));
+        const float a = static_cast<float>(RandomDraw::modulo(50));
+        const float b = static_cast<float>(RandomDraw::modulo(50));
         second->setPosition(at.x - (offset + a), at.y - (offset + b));
         second->setBodyRadius(radius);
         childrenScaleTo(second, scale);
@@ -332,11 +327,11 @@ void Actor::Eat_ChangEYueTu()
         Shot* shot = GameObjManager::getInstance()->createShot(ShotType::ChangEYueTu);
         if (shot) {
             // An edge point: left, top, bottom or right side of the arena.
-            switch (randomBelow(4)) {
-            case 0: shot->setPosition(100.f, 50.f + randomBelow(380)); break;
-            case 1: shot->setPosition(50.f + randomBelow(754), 430.f); break;
-            case 2: shot->setPosition(50.f + randomBelow(750), 50.f); break;
-            default: shot->setPosition(804.f, 50.f + randomBelow(380)); break;
+            switch (RandomDraw::modulo(4)) {
+            case 0: shot->setPosition(100.f, 50.f + RandomDraw::modulo(380)); break;
+            case 1: shot->setPosition(50.f + RandomDraw::modulo(754), 430.f); break;
+            case 2: shot->setPosition(50.f + RandomDraw::modulo(750), 50.f); break;
+            default: shot->setPosition(804.f, 50.f + RandomDraw::modulo(380)); break;
             }
         }
         if (level == 1)
@@ -414,7 +409,7 @@ void Actor::Eat_QianNiao()
     switchForProp(ActorMode::QianNiao);
     Shot* shot = shotAtHero(ShotType::QianNiao);
     if (!shot) return;
-    shot->setMoveAngle(360.f * (static_cast<float>(lrand48()) * 4.656613e-10f));
+    shot->setMoveAngle(360.f * RandomDraw::uniform());
     // Life and dash count by level.
     struct Row {
         float life;

@@ -530,6 +530,8 @@ void Actor::checkMoneyFromHelpTest()
     GameDataCount* count = GameDataCount::getInstance();
     for (size_t i = 0; i < coins->count(); ++i) {
         engine::RefPtr<Money> coin(static_cast<Money*>(coins->objectAt(i)));
+        // Touching by the radii, not the 80 of isCollisionMoney: within that
+        // reach the magnet above would have nothing to do.
         if (!coin->isAlife() || coin->m_Collected || !isCollisionObj(coin.get())) continue;
         coin->setIsDead(true);
         coin->m_Collected = true;

@@ -1,9 +1,9 @@
 #include "attacks/DiYuTanKeBody.h"
 
 #include "attacks/MuzzleShot.h"
+#include "attacks/ShotPictures.h"
 #include "toolkit/AudioManager.h"
 #include "toolkit/HxSpriteX.h"
-#include "toolkit/ResourcesManager.h"
 #include "world/ShotType.h"
 #include "world/SkillLevel.h"
 
@@ -33,11 +33,9 @@ DiYuTanKeBody* DiYuTanKeBody::create()
     const int level = SkillLevel::read(SkillLevel::DiYuTanKe);
     for (const TankLook& look : kTankLooks) {
         if (look.level != level) continue;
-        body->m_Picture = ResourcesManager::getInstance()->getSpriteX("affect_diyutanke");
+        body->m_Picture = ShotPictures::spx("affect_diyutanke", look.sequence);
         HxSpriteX* picture = body->m_Picture.get();
         if (!picture) break;
-        picture->m_SequenceIndex = look.sequence;
-        picture->m_FrameIndex = 0;
         picture->setFrameFrequency(look.framesPerSecond);
         body->addChild(picture);
         picture->registerPointListener(body, look.listener, kMuzzlePoint);

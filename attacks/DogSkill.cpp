@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "app/GlobalObj.h"
+#include "attacks/ShotPictures.h"
 #include "enemies/Monster.h"
 #include "player/Actor.h"
 #include "script/LuaEx.h"
 #include "toolkit/HxSpriteX.h"
-#include "toolkit/ResourcesManager.h"
 #include "world/GameObjManager.h"
+#include "world/RandomDraw.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void creditMissions(const Monster* monster)
 
 }  // namespace
 
-DogSkill::DogSkill() : angel(static_cast<float>(lrand48() % 360)) {}
+DogSkill::DogSkill() : angel(static_cast<float>(RandomDraw::modulo(360))) {}
 
 DogSkill::~DogSkill() = default;
 
@@ -55,12 +55,8 @@ DogSkill* DogSkill::create()
     staff->init();
     staff->autorelease();
     staff->setBodyRadius(kBodyRadius);
-    staff->m_Picture = ResourcesManager::getInstance()->getSpriteX("affect_baodongjiaya");
-    if (HxSpriteX* picture = staff->m_Picture.get()) {
-        picture->m_SequenceIndex = 0;
-        picture->m_FrameIndex = 0;
-        picture->setFrameFrequency(kFramesPerSecond);
-    }
+    staff->m_Picture = ShotPictures::spx("affect_baodongjiaya", 0);
+    if (HxSpriteX* picture = staff->m_Picture.get()) picture->setFrameFrequency(kFramesPerSecond);
     return staff;
 }
 

@@ -1,7 +1,6 @@
 // Shot builders of the flyers: the homing flowers, the bird dash, the iron
 // balls, the staff, the slippers, the finger swords and the hand arrows
 // with their blast.
-#include <cstdlib>
 
 #include "attacks/Shot.h"
 #include "attacks/ShotPictures.h"
@@ -10,6 +9,7 @@
 #include "toolkit/HxSpriteX.h"
 #include "world/ChildTag.h"
 #include "world/GameObjManager.h"
+#include "world/RandomDraw.h"
 #include "world/ShotMove.h"
 #include "world/SkillLevel.h"
 
@@ -18,7 +18,7 @@ namespace {
 const float kSpinSeconds = 0.8f;
 const float kScaleInSeconds = 0.3f;
 
-float randomAngle() { return static_cast<float>(lrand48() % 360); }
+float randomAngle() { return static_cast<float>(RandomDraw::modulo(360)); }
 
 void hideHero(GameObjManager* world)
 {

@@ -1,9 +1,9 @@
 #include "attacks/GeLingJiQiangBody.h"
 
 #include "attacks/MuzzleShot.h"
+#include "attacks/ShotPictures.h"
 #include "engine/actions/Actions.h"
 #include "toolkit/HxSpriteX.h"
-#include "toolkit/ResourcesManager.h"
 #include "world/ShotType.h"
 #include "world/SkillLevel.h"
 
@@ -34,14 +34,7 @@ const Spray kSweptSpray = {{15, 20, 10}, {{0, 0}, {10, 10}, {-10, -10}}, {{-10, 
 
 GeLingJiQiangBody::~GeLingJiQiangBody() = default;
 
-HxSpriteX* GeLingJiQiangBody::newPicture(int sequence)
-{
-    HxSpriteX* sprite = ResourcesManager::getInstance()->getSpriteX("affect_gelinjiqiang");
-    if (!sprite) return nullptr;
-    sprite->m_SequenceIndex = sequence;
-    sprite->m_FrameIndex = 0;
-    return sprite;
-}
+HxSpriteX* GeLingJiQiangBody::newPicture(int sequence) { return ShotPictures::spx("affect_gelinjiqiang", sequence); }
 
 GeLingJiQiangBody* GeLingJiQiangBody::create()
 {

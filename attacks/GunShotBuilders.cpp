@@ -1,12 +1,12 @@
 // Shot builders of the guns: the bubble gun, the cannon, the tank's two
 // shells and the gatling. Straight flyers; the requester aims them.
-#include <cstdlib>
 
 #include "attacks/Shot.h"
 #include "attacks/ShotPictures.h"
 #include "toolkit/HxSpriteX.h"
 #include "world/ChildTag.h"
 #include "world/GameObjManager.h"
+#include "world/RandomDraw.h"
 #include "world/ShotMove.h"
 
 namespace {
@@ -37,7 +37,7 @@ void GameObjManager::PaoPaoQiang(Shot* shot)
 void GameObjManager::HeDanJiQiang(Shot* shot)
 {
     shot->setType(ShotMove_Straight);
-    const int sequence = 5 + static_cast<int>(lrand48() % 5);
+    const int sequence = 5 + RandomDraw::modulo(5);
     ShotPictures::add(shot, ShotPictures::spx("affect_hedanjiqiang", sequence));
     shot->setSpeeed(800.f);
     shot->setBodyRadius(40.f);

@@ -2,8 +2,8 @@
 
 #include "attacks/MuzzleShot.h"
 #include "attacks/Shot.h"
+#include "attacks/ShotPictures.h"
 #include "toolkit/HxSpriteX.h"
-#include "toolkit/ResourcesManager.h"
 #include "world/ShotType.h"
 #include "world/SkillId.h"
 #include "world/SkillLevel.h"
@@ -24,14 +24,7 @@ int gunSequence(int level)
     }
 }
 
-HxSpriteX* picture(int sequence)
-{
-    HxSpriteX* sprite = ResourcesManager::getInstance()->getSpriteX(kSpx);
-    if (!sprite) return nullptr;
-    sprite->m_SequenceIndex = sequence;
-    sprite->m_FrameIndex = 0;
-    return sprite;
-}
+HxSpriteX* picture(int sequence) { return ShotPictures::spx(kSpx, sequence); }
 }  // namespace
 
 PlayerCannonBody::~PlayerCannonBody() = default;

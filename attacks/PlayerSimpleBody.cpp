@@ -1,7 +1,7 @@
 #include "attacks/PlayerSimpleBody.h"
 
+#include "attacks/ShotPictures.h"
 #include "toolkit/HxSpriteX.h"
-#include "toolkit/ResourcesManager.h"
 
 namespace {
 const float kScale = 0.8f;
@@ -18,11 +18,9 @@ PlayerSimpleBody* PlayerSimpleBody::create()
     auto* body = new PlayerSimpleBody();
     body->init();
     body->autorelease();
-    body->m_Picture = ResourcesManager::getInstance()->getSpriteX("affect_BBgun");
+    body->m_Picture = ShotPictures::spx("affect_BBgun", kWalkSequence);
     if (HxSpriteX* picture = body->m_Picture.get()) {
         picture->setScale(kScale);
-        picture->m_SequenceIndex = kWalkSequence;
-        picture->m_FrameIndex = 0;
         picture->setFrameFrequency(kFramesPerSecond);
         body->addChild(picture, kPictureZOrder);
         picture->registerPointListener(body, spritex_listener(PlayerSimpleBody::firePoint), kMuzzlePoint);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "app/GameDataCount.h"
 #include "app/GlobalObj.h"
@@ -22,6 +21,7 @@
 #include "world/GameObjManager.h"
 #include "world/MonsterKind.h"
 #include "world/ObjectState.h"
+#include "world/RandomDraw.h"
 #include "world/ShotMove.h"
 #include "world/ShotType.h"
 #include "world/SkillLevel.h"
@@ -127,7 +127,7 @@ engine::Vec2 worldOrigin(const engine::Node* node) { return node->convertToWorld
 
 }  // namespace
 
-Shot::Shot() : m_Hero(GameObjManager::getInstance()->getActor()), angel(static_cast<float>(lrand48() % 360)) {}
+Shot::Shot() : m_Hero(GameObjManager::getInstance()->getActor()), angel(static_cast<float>(RandomDraw::modulo(360))) {}
 
 Shot::~Shot() = default;
 
@@ -350,7 +350,7 @@ void Shot::hitEffects(Monster* monster)
         engine::Node* parent = monster->getParent();
         if (!parent) break;
         char path[48];
-        snprintf(path, sizeof path, "affect/enemy_death_ice0%d.png", 1 + static_cast<int>(lrand48() % 2));
+        snprintf(path, sizeof path, "affect/enemy_death_ice0%d.png", 1 + RandomDraw::modulo(2));
         engine::Sprite* ice = engine::Sprite::create(path);
         if (!ice) break;
         ice->setPosition(monster->getPosition());

@@ -1,5 +1,6 @@
 // The pictures of shots and the decorations the shot builders and the
-// shots' effects share. Every helper takes a null node (a picture missing
+// shots' effects share; the hero, its bodies, the staff and the special
+// moves take their animated sprites here too. Every helper takes a null node (a picture missing
 // from the package, already logged by the loader) and then does nothing,
 // so a shot without its picture still acts.
 #pragma once

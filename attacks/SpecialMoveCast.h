@@ -1,7 +1,8 @@
-// The start of a special move, shared by the hero's prop effects and the
-// practice round: the hero enters its cast mode, the scripts play the
-// move's announcement, and one second later the hero runs the move itself
-// (Actor::DuGuJiuJie_JiNeng and relatives).
+// The start of a special move, as the hero's props begin it: the hero
+// enters its cast mode, the scripts play the move's announcement, and one
+// second later the hero runs the move itself (Actor::DuGuJiuJie_JiNeng and
+// relatives). The practice round's palm keeps the hero's mode and starts
+// on its own.
 #pragma once
 
 class Actor;

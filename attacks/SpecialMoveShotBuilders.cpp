@@ -1,7 +1,6 @@
 // Shot builders of two special moves: the DuGuJiuJian sword host and the
 // RuLaiShenZhang palm. Each covers the arena (radius 1000); the swords and
 // palm prints are laid by the special moves' call-backs.
-#include <cstdlib>
 
 #include "attacks/Shot.h"
 #include "attacks/ShotPictures.h"
@@ -11,6 +10,7 @@
 #include "toolkit/HxSpriteX.h"
 #include "world/ChildTag.h"
 #include "world/GameObjManager.h"
+#include "world/RandomDraw.h"
 #include "world/ShotMove.h"
 
 namespace {
@@ -38,8 +38,8 @@ void GameObjManager::RuLaiShenZhang(Shot* shot)
     shot->setJiNeng_ID(SkillId::RuLaiShenZhang);
     // The shot stays at the field's origin: the palm is placed in field
     // coordinates.
-    const float x = 200.f + static_cast<float>(lrand48() % 654);
-    const float y = 200.f + static_cast<float>(lrand48() % 180);
+    const float x = 200.f + static_cast<float>(RandomDraw::modulo(654));
+    const float y = 200.f + static_cast<float>(RandomDraw::modulo(180));
     HxSpriteX* palm = ShotPictures::spx("affect_rulaishenzhang", 0);
     engine::Sprite* cloud = ShotPictures::picture("affect/affect_rulaishenzhang_boomcloud.png");
     if (cloud) {

@@ -4,14 +4,13 @@
 // goes with it.
 #include "world/GameObjManager.h"
 
-#include <cstdlib>
-
 #include "attacks/Shot.h"
+#include "attacks/ShotPictures.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "toolkit/AudioManager.h"
 #include "toolkit/HxSpriteX.h"
-#include "toolkit/ResourcesManager.h"
+#include "world/RandomDraw.h"
 
 namespace {
 
@@ -79,15 +78,6 @@ const int kRandomPrintXSpread = 654;
 const int kRandomPrintBottom = 100;
 const int kRandomPrintYSpread = 280;
 
-HxSpriteX* spriteAt(const char* spx, int sequence)
-{
-    HxSpriteX* sprite = ResourcesManager::getInstance()->getSpriteX(spx);
-    if (!sprite) return nullptr;
-    sprite->m_SequenceIndex = sequence;
-    sprite->m_FrameIndex = 0;
-    return sprite;
-}
-
 void place(HxSpriteX* sprite, const SwordPlace& at)
 {
     sprite->setPosition(at.x, at.y);
@@ -118,7 +108,7 @@ void GameObjManager::createDuGuJiuJian(engine::Node*, void*)
         engine::log("attacks", "a DuGuJiuJian sword without its shot");
         return;
     }
-    HxSpriteX* sword = spriteAt(kSwordSpx, kRingSequence);
+    HxSpriteX* sword = ShotPictures::spx(kSwordSpx, kRingSequence);
     if (!sword) return;
     sword->setIsFinalHold(true);
     m_SwordHost->addChild(sword, 0, index);
@@ -132,7 +122,7 @@ void GameObjManager::createDuGuJiuJian_ZunBei(engine::Node*, void*)
         return;
     }
     for (const SwordPlace& at : kReadySwordPlaces) {
-        HxSpriteX* sword = spriteAt(kSwordSpx, kReadySequence);
+        HxSpriteX* sword = ShotPictures::spx(kSwordSpx, kReadySequence);
         if (!sword) break;
         m_SwordHost->addChild(sword, 0);
         place(sword, at);
@@ -147,7 +137,7 @@ void GameObjManager::createDuGuJiuJian_Xian(engine::Node*, void* data)
     Shot* host = shotOf(data, "a DuGuJiuJian line sword");
     if (!host) return;
     const LineSword& line = kLineSwordRows[m_LineSwordIndex++];
-    HxSpriteX* sword = spriteAt(kSwordSpx, line.sequence);
+    HxSpriteX* sword = ShotPictures::spx(kSwordSpx, line.sequence);
     if (!sword) return;
     sword->setScale(0.f);
     host->addChild(sword, kLineZOrder, m_SwordIndex);
@@ -159,10 +149,10 @@ void GameObjManager::ruLaiShenZhang(engine::Node*, void* data)
 {
     Shot* palm = shotOf(data, "the RuLaiShenZhang prints");
     if (!palm) return;
-    const int first = lrand48() % 2 == 0 ? kGoldenPrintFirst : kFieryPrintFirst;
+    const int first = RandomDraw::modulo(2) == 0 ? kGoldenPrintFirst : kFieryPrintFirst;
     for (const auto& at : kFixedPrints) {
-        const int sequence = first + static_cast<int>(lrand48() % kPrintChoices);
-        HxSpriteX* print = spriteAt(kPalmSpx, sequence);
+        const int sequence = first + RandomDraw::modulo(kPrintChoices);
+        HxSpriteX* print = ShotPictures::spx(kPalmSpx, sequence);
         if (!print) continue;
         print->setPosition(at[0], at[1]);
         palm->addChild(print);
@@ -175,9 +165,9 @@ void GameObjManager::ruLaiShenZhang_2(engine::Node*, void* data)
     if (!palm) return;
     for (int i = 0; i < kRandomPrints; ++i) {
         // x is drawn before y.
-        const float x = static_cast<float>(kRandomPrintLeft + lrand48() % kRandomPrintXSpread);
-        const float y = static_cast<float>(kRandomPrintBottom + lrand48() % kRandomPrintYSpread);
-        HxSpriteX* print = spriteAt(kPalmSpx, kRandomPrintSequence);
+        const float x = static_cast<float>(kRandomPrintLeft + RandomDraw::modulo(kRandomPrintXSpread));
+        const float y = static_cast<float>(kRandomPrintBottom + RandomDraw::modulo(kRandomPrintYSpread));
+        HxSpriteX* print = ShotPictures::spx(kPalmSpx, kRandomPrintSequence);
         if (!print) continue;
         print->setPosition(x, y);
         palm->addChild(print);

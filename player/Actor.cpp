@@ -9,6 +9,7 @@
 #include "attacks/GeLingJiQiangBody.h"
 #include "attacks/PlayerCannonBody.h"
 #include "attacks/PlayerSimpleBody.h"
+#include "attacks/ShotPictures.h"
 #include "enemies/Monster.h"
 #include "engine/actions/Actions.h"
 #include "world/MissionCredit.h"
@@ -19,11 +20,9 @@
 #include "tutorial/JiaoCheng.h"
 #include "toolkit/HxAccelerateManager.h"
 #include "toolkit/HxSpriteX.h"
-#include "toolkit/ResourcesManager.h"
 #include "world/ChildTag.h"
 #include "world/GameObjManager.h"
 #include "world/MoveAI.h"
-#include "world/ObjectState.h"
 #include "world/SkillLevel.h"
 #include "world/ZOrder.h"
 
@@ -68,18 +67,6 @@ const LevelTimer kLevelTimers[] = {
     {ActorMode::XiaoLongFuTi, SkillLevel::XiaoLongFuTi, {3.f, 5.f, kKeep}},
 };
 
-// A new effect sprite playing `sequence` from frame 0, or null (the
-// resource cache logs a missing animation).
-HxSpriteX* effectSprite(const char* name, int sequence)
-{
-    HxSpriteX* sprite = ResourcesManager::getInstance()->getSpriteX(name);
-    if (sprite) {
-        sprite->m_SequenceIndex = sequence;
-        sprite->m_FrameIndex = 0;
-    }
-    return sprite;
-}
-
 engine::Action* blinkForever()
 {
     return engine::RepeatForever::create(engine::Blink::create(kBlinkPeriod, 1));
@@ -106,12 +93,10 @@ void Actor::onEnter()
     if (!m_SimpleBody) m_SimpleBody = PlayerSimpleBody::create();
     if (!m_CannonBody) m_CannonBody = PlayerCannonBody::create();
     if (!m_DeathBody) {
-        m_DeathBody = ResourcesManager::getInstance()->getSpriteX("member_death_oldwoman");
+        m_DeathBody = ShotPictures::spx("member_death_oldwoman", 0);
         if (HxSpriteX* death = m_DeathBody.get()) {
             death->setOpacity(127);
             death->setFrameFrequency(12.f);
-            death->m_SequenceIndex = 0;
-            death->m_FrameIndex = 0;
         }
     }
     setCurBody(m_SimpleBody.get());
@@ -166,7 +151,7 @@ void Actor::setMode(int mode)
         break;
     case ActorMode::JinZhongZhao:
         setBodyRadius(60.f);
-        if (HxSpriteX* shield = effectSprite("affect_jinzhongzhao", 0)) {
+        if (HxSpriteX* shield = ShotPictures::spx("affect_jinzhongzhao", 0)) {
             addChild(shield, 0, ChildTag::BellShield);
             shield->setScale(0.f);
             shield->runAction(engine::ScaleTo::create(0.2f, 1.f));
@@ -211,7 +196,7 @@ void Actor::setMode(int mode)
         m_ModeTimer = 5.f;
         break;
     case ActorMode::DaGouBang: {
-        setCurBody(effectSprite("affect_dagoubangfa", 3));
+        setCurBody(ShotPictures::spx("affect_dagoubangfa", 3));
         setBodyRadius(50.f);
         m_ModeTimer = 3.f;
         auto* volley = engine::Sequence::create({engine::DelayTime::create(0.3f),
@@ -221,7 +206,7 @@ void Actor::setMode(int mode)
         break;
     }
     case ActorMode::CiBaoShouLiJian:
-        setCurBody(effectSprite("affect_cibaoshoulijian", 1));
+        setCurBody(ShotPictures::spx("affect_cibaoshoulijian", 1));
         setBodyRadius(50.f);
         m_ModeTimer = SkillLevel::read(SkillLevel::CiBaoShouLiJian) == 3 ? 5.f : 4.f;
         break;
@@ -239,7 +224,7 @@ void Actor::setMode(int mode)
         m_ModeTimer = 5.f;
         break;
     case ActorMode::KuiHuaDianXue: {
-        HxSpriteX* flower = effectSprite("affect_kuihuadianxueshou", 0);
+        HxSpriteX* flower = ShotPictures::spx("affect_kuihuadianxueshou", 0);
         if (flower) {
             flower->runAction(engine::RepeatForever::create(
                 engine::Sequence::create({engine::ScaleTo::create(1.f, 1.1f), engine::ScaleTo::create(1.f, 1.f)})));
@@ -251,7 +236,7 @@ void Actor::setMode(int mode)
             engine::ObjectArray* monsters = GameObjManager::getInstance()->getMonsters();
             for (size_t i = 0; i < monsters->count(); ++i) {
                 auto* monster = static_cast<Monster*>(monsters->objectAt(i));
-                if (monster->isAlife() && ObjectState::isHittable(monster->getState()))
+                if (monster->canBeHit())
                     monster->setMoveAI(MoveAI::getAwayAI);
             }
         }
@@ -260,7 +245,7 @@ void Actor::setMode(int mode)
     case ActorMode::NianHuaZhi:
         setBodyRadius(60.f);
         m_ModeTimer = 1.f;
-        if (HxSpriteX* finger = effectSprite("affect_nianhuazhi", 1)) {
+        if (HxSpriteX* finger = ShotPictures::spx("affect_nianhuazhi", 1)) {
             finger->setIsFinalHold(true);
             addChild(finger, 0, ChildTag::FingerSprite);
         }
@@ -272,7 +257,7 @@ void Actor::setMode(int mode)
         for (size_t i = 0; i < monsters->count(); ++i) {
             auto* monster = static_cast<Monster*>(monsters->objectAt(i));
             if (!monster->isAlife()) continue;
-            HxSpriteX* marker = effectSprite("affect_dingshendafa", 3);
+            HxSpriteX* marker = ShotPictures::spx("affect_dingshendafa", 3);
             if (!marker) continue;
             marker->setPosition(monster->getPosition());
             field->addChild(marker, ZOrder::FreezeMarker, ChildTag::FreezeMarker);
@@ -283,7 +268,7 @@ void Actor::setMode(int mode)
         break;
     }
     case ActorMode::XiaoLongFuTi: {
-        HxSpriteX* dragon = effectSprite("affect_xiaolongfuti", 1);
+        HxSpriteX* dragon = ShotPictures::spx("affect_xiaolongfuti", 1);
         if (dragon) dragon->setFrameFrequency(15.f);
         setCurBody(dragon);
         setBodyRadius(100.f);
@@ -397,10 +382,8 @@ void Actor::addGhost()
     auto* layer = dynamic_cast<GameLayer*>(field);
     const float fade = layer ? layer->getWinkTime() : GameLayer::kDefaultWinkTime;
     for (uint8_t opacity : kGhostOpacities) {
-        HxSpriteX* ghost = ResourcesManager::getInstance()->getSpriteX("affect_BBgun");
+        HxSpriteX* ghost = ShotPictures::spx("affect_BBgun", 1);
         if (!ghost) return;
-        ghost->m_SequenceIndex = 1;
-        ghost->m_FrameIndex = 0;
         ghost->setFrameFrequency(15.f);
         ghost->setPosition(getPosition());
         ghost->setRotation(-getMoveAngle());

@@ -11,7 +11,6 @@
 #include "world/ActorMode.h"
 #include "world/GameObj.h"
 
-class GlobalObj;
 class HxSpriteX;
 class Monster;
 class PlayerCannonBody;
@@ -162,9 +161,6 @@ private:
     void hanBinZhangShots(int level, bool withShake);
     void xiaoHunXieShots(int level);
     void liuMaiShenJianShots(int level);
-    // A special move's prop: cast from Normal, sound, announcement, and the
-    // move itself a second later.
-    void specialMove(const char* sound, void (GlobalObj::*announce)(), void (Actor::*move)());
     // The effects the prop groups table writes out.
     void eatDaGouBang();
     void eatDingShenDaFa();

@@ -7,6 +7,7 @@
 #include "app/GlobalObj.h"
 #include "attacks/PlayerSimpleBody.h"
 #include "attacks/Shot.h"
+#include "attacks/ShotPictures.h"
 #include "enemies/Monster.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
@@ -16,7 +17,6 @@
 #include "scene/MyGame.h"
 #include "toolkit/AudioManager.h"
 #include "toolkit/HxSpriteX.h"
-#include "toolkit/ResourcesManager.h"
 #include "tutorial/JiaoCheng.h"
 #include "tutorial/TestMonster.h"
 #include "world/ChildTag.h"
@@ -366,9 +366,7 @@ bool Actor::acupointStep()
         if (!monster->canBeHit()) continue;
         if (monster->getMoveAI() == MoveAI::moveToPlayerAI) monster->setMoveAI(MoveAI::getAwayAI);
         if (!monster->getChildByTag(ChildTag::AcupointMarker)) {
-            if (HxSpriteX* marker = ResourcesManager::getInstance()->getSpriteX("affect_kuihuadianxueshou")) {
-                marker->m_SequenceIndex = 1;
-                marker->m_FrameIndex = 0;
+            if (HxSpriteX* marker = ShotPictures::spx("affect_kuihuadianxueshou", 1)) {
                 marker->setScale(0.3f);
                 marker->runAction(engine::RepeatForever::create(engine::RotateBy::create(5.f, 360.f)));
                 monster->addChild(marker, 0, ChildTag::AcupointMarker);

@@ -1,11 +1,11 @@
 // What the hero touches: coins, moon rabbits, props (with every prop
 // group's effect) and monsters, and the practice round's variants.
 #include <cmath>
-#include <cstdlib>
 
 #include "app/GameDataCount.h"
 #include "app/GlobalObj.h"
 #include "attacks/Shot.h"
+#include "attacks/SpecialMoveCast.h"
 #include "enemies/Monster.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
@@ -26,6 +26,7 @@
 #include "world/ObjectState.h"
 #include "world/Prop.h"
 #include "world/PropGroup.h"
+#include "world/RandomDraw.h"
 #include "world/ShotType.h"
 #include "world/SkillLevel.h"
 #include "world/ZOrder.h"
@@ -63,11 +64,6 @@ void childrenScaleTo(Shot* shot, float scale)
         if (engine::Node* child = shot->getChildByTag(tag))
             child->runAction(engine::ScaleTo::create(seconds[tag - 1], scale));
 }
-
-// A random integer modulo n, as every draw of the round.
-int randomBelow(int n) { return static_cast<int>(lrand48() % n); }
-
-
 
 }  // namespace
 
@@ -231,8 +227,8 @@ void Actor::hanBinZhangShots(int level, bool withShake)
         iceAt(at, radius, scale);
         Shot* second = GameObjManager::getInstance()->createShot(ShotType::HanBingZhang);
         if (!second) return;
-        const float a = static_cast<float>(randomBelow(50));
-        const float b = static_cast<float>(randomBelow(50));
+        const float a = static_cast<float>(RandomDraw::modulo(50));
+        const float b = static_cast<float>(RandomDraw::modulo(50));
         second->setPosition(at.x - (offset + a), at.y - (offset + b));
         second->setBodyRadius(radius);
         childrenScaleTo(second, scale);
@@ -285,14 +281,6 @@ void Actor::liuMaiShenJianShots(int level)
     }
 }
 
-void Actor::specialMove(const char* sound, void (GlobalObj::*announce)(), void (Actor::*move)())
-{
-    if (m_Mode == ActorMode::Normal) setMode(ActorMode::SkillCast);
-    playEffect(sound);
-    (GlobalObj::getInstance()->*announce)();
-    runAction(engine::Sequence::create({engine::DelayTime::create(1.f), engine::CallFunc::create(this, move)}));
-}
-
 // --- prop effects -------------------------------------------------------------
 
 void Actor::Eat_HanBinZhang()
@@ -339,11 +327,11 @@ void Actor::Eat_ChangEYueTu()
         Shot* shot = GameObjManager::getInstance()->createShot(ShotType::ChangEYueTu);
         if (shot) {
             // An edge point: left, top, bottom or right side of the arena.
-            switch (randomBelow(4)) {
-            case 0: shot->setPosition(100.f, 50.f + randomBelow(380)); break;
-            case 1: shot->setPosition(50.f + randomBelow(754), 430.f); break;
-            case 2: shot->setPosition(50.f + randomBelow(750), 50.f); break;
-            default: shot->setPosition(804.f, 50.f + randomBelow(380)); break;
+            switch (RandomDraw::modulo(4)) {
+            case 0: shot->setPosition(100.f, 50.f + RandomDraw::modulo(380)); break;
+            case 1: shot->setPosition(50.f + RandomDraw::modulo(754), 430.f); break;
+            case 2: shot->setPosition(50.f + RandomDraw::modulo(750), 50.f); break;
+            default: shot->setPosition(804.f, 50.f + RandomDraw::modulo(380)); break;
             }
         }
         if (level == 1)
@@ -401,14 +389,7 @@ void Actor::Eat_JinZhongZhao()
     MissionCredit::credit(kJinZhongZhaoMissions);
 }
 
-void Actor::Eat_DuGuJiuJian()
-{
-    switchForProp(ActorMode::SkillCast);
-    GlobalObj::getInstance()->UI_DaZhaoDongHua_DuGuJiuJIan();
-    runAction(engine::Sequence::create(
-        {engine::DelayTime::create(1.f), engine::CallFunc::create(this, &Actor::DuGuJiuJie_JiNeng)}));
-    shake();
-}
+void Actor::Eat_DuGuJiuJian() { SpecialMoveCast::DuGuJiuJian(this); }
 
 void Actor::Eat_AnRanXiaoHunXie()
 {
@@ -428,7 +409,7 @@ void Actor::Eat_QianNiao()
     switchForProp(ActorMode::QianNiao);
     Shot* shot = shotAtHero(ShotType::QianNiao);
     if (!shot) return;
-    shot->setMoveAngle(360.f * (static_cast<float>(lrand48()) * 4.656613e-10f));
+    shot->setMoveAngle(360.f * RandomDraw::uniform());
     // Life and dash count by level.
     struct Row {
         float life;
@@ -496,10 +477,7 @@ void Actor::eatCiBaoShouLiJian()
         {engine::DelayTime::create(delay), engine::CallFunc::create(this, &Actor::callBack_CiBaoShouLiJian)}));
 }
 
-void Actor::eatPaiShanDaoHai()
-{
-    specialMove("musice/paishandaohai.mp3", &GlobalObj::UI_DaZhaoDongHua_PaiShanDaoHai, &Actor::PaiSanDaoHai_JiNeng);
-}
+void Actor::eatPaiShanDaoHai() { SpecialMoveCast::PaiShanDaoHai(this); }
 
 void Actor::eatKuiHuaDianXue()
 {
@@ -514,11 +492,7 @@ void Actor::eatGeLinJiQiang()
     shake();
 }
 
-void Actor::eatRuLaiShenZhang()
-{
-    specialMove("musice/rulaishenzhang.mp3", &GlobalObj::UI_DaZhaoDongHua_RuLaiShengZhang,
-                &Actor::RuLaiShenZhang_JiNeng);
-}
+void Actor::eatRuLaiShenZhang() { SpecialMoveCast::RuLaiShenZhang(this); }
 
 void Actor::eatQianKunDaNuoYi()
 {
@@ -556,6 +530,8 @@ void Actor::checkMoneyFromHelpTest()
     GameDataCount* count = GameDataCount::getInstance();
     for (size_t i = 0; i < coins->count(); ++i) {
         engine::RefPtr<Money> coin(static_cast<Money*>(coins->objectAt(i)));
+        // Touching by the radii, not the 80 of isCollisionMoney: within that
+        // reach the magnet above would have nothing to do.
         if (!coin->isAlife() || coin->m_Collected || !isCollisionObj(coin.get())) continue;
         coin->setIsDead(true);
         coin->m_Collected = true;

@@ -21,10 +21,7 @@ const float kWellDoneFlight = 3.f;
 const float kCoinsWait = 2.f;
 const float kGhostWait = 1.f;
 const float kPropsWait = 2.f;
-// Hints stand this far below the window's top (the free-play ones also
-// right of the centre); two of those wait this far above the window.
-const float kHintBelowTop = 50.f;
-const float kHintRight = 50.f;
+// Two of the free-play hints wait this far above the window.
 const float kHintWaitAbove = 150.f;
 
 engine::Node* field() { return GameObjManager::getInstance()->getCurLayer(); }
@@ -48,7 +45,7 @@ void wellDone(Actor* hero, float wait, void (Actor::*next)())
     }
     const engine::Size win = TeachHint::winSize();
     engine::Node* hint =
-        TeachHint::add(layer, kWellDone, engine::Vec2(win.width / 2.f, win.height - kHintBelowTop), ZOrder::PracticeHint);
+        TeachHint::add(layer, kWellDone, engine::Vec2(win.width / 2.f, win.height - TeachHint::kBelowTop), ZOrder::PracticeHint);
     hint->runAction(engine::Sequence::create({engine::DelayTime::create(wait), TeachHint::flyOff(kWellDoneFlight),
                                               engine::CallFunc::create(hero, next)}));
 }
@@ -79,11 +76,11 @@ void JiaoCheng::beginFreePlay()
     engine::Node* layer = field();
     if (!layer) return;
     const engine::Size win = TeachHint::winSize();
-    const float x = win.width / 2.f + kHintRight;
-    const engine::Vec2 down(win.width / 2.f, win.height - kHintBelowTop);
+    const float x = win.width / 2.f + TeachHint::kRightOfCentre;
+    const engine::Vec2 down(win.width / 2.f, win.height - TeachHint::kBelowTop);
 
     // "Free play": shown at once, gone after 4 s.
-    engine::Node* freePlay = TeachHint::add(layer, "jiaoxue/clew_04.png", engine::Vec2(x, win.height - kHintBelowTop),
+    engine::Node* freePlay = TeachHint::add(layer, "jiaoxue/clew_04.png", engine::Vec2(x, win.height - TeachHint::kBelowTop),
                                             ZOrder::PracticeHint);
     freePlay->runAction(engine::Sequence::create(engine::DelayTime::create(4.f), TeachHint::flyOff(3.f)));
 

@@ -13,6 +13,11 @@ class FiniteTimeAction;
 
 namespace TeachHint {
 
+// Where the set pieces' and steps' hints stand: this far below the
+// window's top edge, most of them also this far right of its centre.
+constexpr float kBelowTop = 50.f;
+constexpr float kRightOfCentre = 50.f;
+
 // Adds the hint `picture` to `parent` at `at` with z-order `z` (and `tag`
 // unless it is Node::kInvalidTag) and returns it. Without the picture (one
 // line is logged) an empty node stands in. Null only without

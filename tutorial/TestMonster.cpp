@@ -89,7 +89,7 @@ void TestMonster::update(float dt)
 void TestMonster::CTmoney()
 {
     staged(PieceMoney);
-    const engine::Vec2 at(m_WinSize.width / 2.f + kHintRight, m_WinSize.height - kHintBelowTop);
+    const engine::Vec2 at(m_WinSize.width / 2.f + TeachHint::kRightOfCentre, m_WinSize.height - TeachHint::kBelowTop);
     if (engine::Node* hint = TeachHint::add(field(), "jiaoxue/clew_01.png", at, kCoinHintZ, ChildTag::PracticeHintA))
         hint->setScaleX(kCoinHintScaleX);
     MoneyCreater::create()->testmoney();
@@ -101,7 +101,7 @@ void TestMonster::CTmoney()
 void TestMonster::CTxiaogui()
 {
     staged(PieceXiaogui);
-    const engine::Vec2 at(m_WinSize.width / 2.f + kHintRight, m_WinSize.height - kHintBelowTop);
+    const engine::Vec2 at(m_WinSize.width / 2.f + TeachHint::kRightOfCentre, m_WinSize.height - TeachHint::kBelowTop);
     engine::Node* hint = TeachHint::add(field(), "jiaoxue/clew_02.png", at, kHintZ, ChildTag::PracticeHintB);
     if (!hint) return;
     hint->runAction(engine::Sequence::create(engine::DelayTime::create(kGhostDelay),
@@ -123,7 +123,7 @@ void TestMonster::CTmonster5()
 void TestMonster::CTShiDaoJu()
 {
     staged(PieceShiDaoJu);
-    const engine::Vec2 at(m_WinSize.width / 2.f + kHintRight, m_WinSize.height - kHintBelowTop);
+    const engine::Vec2 at(m_WinSize.width / 2.f + TeachHint::kRightOfCentre, m_WinSize.height - TeachHint::kBelowTop);
     engine::Node* hint = TeachHint::add(this, "jiaoxue/clew_03.png", at, kHintZ);
     hint->runAction(engine::Sequence::create(
         {engine::DelayTime::create(kPropHintWait), TeachHint::flyOff(kPropHintFlight),

@@ -11,8 +11,6 @@
 class TestMonster : public engine::Layer {
 public:
     // Coordinates of the set pieces, from the window's size.
-    static constexpr float kHintRight = 50.f;  // hints stand right of the centre
-    static constexpr float kHintBelowTop = 50.f;
     static constexpr int kRowLength = 10;
     static constexpr float kRowFirstX = 100.f;
     static constexpr float kRowStepX = 70.f;

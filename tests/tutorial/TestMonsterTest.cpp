@@ -44,12 +44,14 @@ protected:
     }
 };
 
-TEST_F(TestMonsterTest, TheGhostToRamComesAFifthOfASecondAfterItsHint)
+TEST_F(TestMonsterTest, TheGhostToRamComesATenthOfASecondAfterItsHint)
 {
     startTutorial();
     spawner()->CTxiaogui();
     EXPECT_EQ(world()->getMonsters()->count(), 0u);
-    seconds(0.15f);
+    seconds(0.05f);
+    EXPECT_EQ(world()->getMonsters()->count(), 0u);
+    seconds(0.1f);
     ASSERT_EQ(world()->getMonsters()->count(), 1u);
     auto* ghost = static_cast<Monster*>(world()->getMonsters()->objectAt(0));
     EXPECT_EQ(ghost->m_Kind, MonsterKind::ZuoGui);

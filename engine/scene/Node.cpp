@@ -39,6 +39,7 @@ Node::~Node()
     delete m_components;
     for (Node* child : m_children) {
         child->m_parent = nullptr;
+        child->parentChanged();
         child->release();
     }
 }
@@ -159,6 +160,7 @@ void Node::addChild(Node* child, int zOrder, int tag)
     insertChild(child, zOrder);
     child->m_tag = tag;
     child->m_parent = this;
+    child->parentChanged();
     child->m_orderOfArrival = g_globalOrderOfArrival++;
     if (m_running) {
         // Its entry may take it straight out again.
@@ -201,6 +203,7 @@ void Node::detachChild(Node* child, size_t index, bool cleanup)
         }
         if (index < m_children.size()) {
             child->m_parent = nullptr;
+            child->parentChanged();
             m_children.erase(m_children.begin() + static_cast<long>(index));
             child->release();
         }
@@ -223,6 +226,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup)
         if (m_running) child->onExit();
         if (cleanup) child->cleanup();
         child->m_parent = nullptr;
+        child->parentChanged();
         child->release();
     }
     release();

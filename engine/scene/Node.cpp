@@ -268,10 +268,19 @@ void Node::setZOrder(int zOrder)
 void Node::sortAllChildren()
 {
     if (!m_reorderChildDirty) return;
-    std::stable_sort(m_children.begin(), m_children.end(), [](const Node* a, const Node* b) {
+    // Insertion sort: stable, in place (std::stable_sort takes a buffer
+    // from the heap), and linear for a list that was sorted before a few
+    // children arrived at its end or changed z.
+    auto before = [](const Node* a, const Node* b) {
         if (a->m_zOrder != b->m_zOrder) return a->m_zOrder < b->m_zOrder;
         return a->m_orderOfArrival < b->m_orderOfArrival;
-    });
+    };
+    for (size_t i = 1; i < m_children.size(); ++i) {
+        Node* child = m_children[i];
+        size_t j = i;
+        for (; j > 0 && before(child, m_children[j - 1]); --j) m_children[j] = m_children[j - 1];
+        m_children[j] = child;
+    }
     m_reorderChildDirty = false;
 }
 

@@ -75,6 +75,8 @@ void BM_ShotsAmongMonsters(benchmark::State& state)
 {
     MyGame* game = startRound();
     GameObjManager* world = GameObjManager::getInstance();
+    // The waves would add monsters in Spawn once a long run passes 4.5 s.
+    world->setMonsterCreater(nullptr);
     const int kinds[] = {MonsterKind::ShiSheng, MonsterKind::NanGuaGuai, MonsterKind::TwoHitA,
                          MonsterKind::TwoHitB, MonsterKind::ShiTouRen};
     for (int i = 0; i < state.range(1); ++i) {

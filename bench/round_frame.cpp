@@ -172,8 +172,10 @@ BENCHMARK(BM_HeavyRoundFrame)
 // glFinish. Run with LP_NUM_THREADS=2 for the phone-like figure.
 void BM_HeavyRoundFrameDrawn(benchmark::State& state)
 {
-    engine::OffscreenGLContext gl;
-    if (!gl.create(854, 480)) {
+    // One context for every repetition: the picture caches outlive a round
+    // and keep their textures in it.
+    static engine::OffscreenGLContext gl;
+    if (!gl.isValid() && !gl.create(854, 480)) {
         state.SkipWithError("no GL ES 2.0 context");
         return;
     }
@@ -195,7 +197,6 @@ void BM_HeavyRoundFrameDrawn(benchmark::State& state)
     }
     engine::Director::purge();
     engine::AutoreleasePool::instance().drain();
-    gl.destroy();
 }
 BENCHMARK(BM_HeavyRoundFrameDrawn)->Arg(200)->Iterations(600)->Repetitions(5)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 
 #include "app/GlobalObj.h"
 #include "attacks/ShotPictures.h"
+#include "attacks/MonsterPositions.h"
 #include "enemies/Monster.h"
 #include "player/Actor.h"
 #include "script/LuaEx.h"
@@ -88,15 +89,23 @@ void DogSkill::doUpdate(float dt)
 void DogSkill::hitMonsters()
 {
     engine::ObjectArray* monsters = GameObjManager::getInstance()->getMonsters();
+    MonsterPositions& positions = MonsterPositions::instance();
+    positions.begin();
+    engine::Vec2 self = convertToWorldSpace(engine::Vec2(0.f, 0.f));
     // By index, and reading the count each time: a credit's script call
     // may change the list.
     for (size_t i = 0; i < monsters->count(); ++i) {
         auto* monster = static_cast<Monster*>(monsters->objectAt(i));
         if (!monster) break;
-        if (!monster->canBeHit() || !isCollisionObj(monster)) continue;
+        const MonsterPositions::Entry& seen = positions.at(i, monster);
+        if (!ObjectState::isHittable(seen.state) ||
+            !MonsterPositions::touches(seen.world, seen.radius, self, getBodyRadius()) || !monster->isAlife())
+            continue;
         // Keep the monster while its new state and the scripts run.
         engine::RefPtr<Monster> hold(monster);
         monster->takeHit();
         creditMissions(monster);
+        self = convertToWorldSpace(engine::Vec2(0.f, 0.f));
     }
+    positions.end();
 }

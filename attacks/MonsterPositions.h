@@ -1,10 +1,16 @@
-// World positions of the listed monsters for the hit checks of shots.
-// Every shot tests every monster every frame; converting each monster's
-// origin to world space once per pair would dominate the frame, so a
-// conversion is kept and reused while the monster, its own transform, its
-// parent and the frame are the ones it was made for. Within a frame the
-// play-field layer does not move (actions step before the node walk), so a
-// kept value equals a fresh conversion.
+// What the hit checks of shots read from the listed monsters: world
+// position, body radius and state. Every shot tests every monster every
+// frame; converting each monster's origin to world space once per pair,
+// or even reading each monster object once per pair, would dominate the
+// frame. So one compact entry per list index is kept and reused:
+// - while the frame and the monsters' contact epoch (SuperObj) are the
+//   ones a whole pass over the list last read, every entry holds what its
+//   monster holds, and a pass reads the entries alone;
+// - otherwise each entry is checked against its monster, and the world
+//   position converted again only where the monster, its own transform or
+//   its parent differs.
+// Within a frame the play-field layer does not move (actions step before
+// the node walk), so a kept world position equals a fresh conversion.
 #pragma once
 
 #include <cstddef>
@@ -15,23 +21,40 @@
 
 class MonsterPositions {
 public:
+    struct Entry {
+        const GameObj* monster = nullptr;
+        engine::Vec2 world;
+        float radius = 0.f;
+        int state = 0;
+        // Read only on the checked path: what the world position was
+        // converted for.
+        unsigned long frame = 0;
+        const engine::Node* parent = nullptr;
+        engine::Vec2 local;
+        float rotation = 0.f;
+        float scaleX = 0.f;
+        float scaleY = 0.f;
+    };
+
     static MonsterPositions& instance();
 
-    // Starts a pass over the list: takes the director's frame number.
+    // Starts a pass over the list: takes the director's frame number and
+    // the contact epoch.
     void begin();
-    // The world position of the local origin of `monster`, listed at
-    // `index` of the world manager's monster list (after begin).
-    const engine::Vec2& worldPosition(size_t index, const GameObj* monster)
+    // What the hit checks need of `monster`, listed at `index` of the world
+    // manager's monster list (after begin).
+    const Entry& at(size_t index, const GameObj* monster)
     {
-        if (index < m_Entries.size()) {
-            const Entry& e = m_Entries[index];
-            if (e.monster == monster && e.frame == m_Frame && e.local == monster->getPosition() &&
-                e.parent == monster->getParent() && e.rotation == monster->getRotation() &&
-                e.scaleX == monster->getScaleX() && e.scaleY == monster->getScaleY())
-                return e.world;
-        }
-        return convert(index, monster);
+        // A hit may change monsters in the middle of a pass.
+        if (m_Trusted && SuperObj::contactEpoch() == m_Epoch && index < m_Entries.size() &&
+            m_Entries[index].monster == monster)
+            return m_Entries[index];
+        return check(index, monster);
     }
+    // Ends a pass that read every listed monster by at(): unless something
+    // changed since begin, the entries are trusted while frame and epoch
+    // stay as they are.
+    void end();
 
     // The contact test of GameObj::isCollisionObj (squared distance at most
     // the sum of the squared radii) on world positions already known.
@@ -43,18 +66,14 @@ public:
     }
 
 private:
-    const engine::Vec2& convert(size_t index, const GameObj* monster);
+    const Entry& check(size_t index, const GameObj* monster);
 
-    struct Entry {
-        const GameObj* monster = nullptr;
-        const engine::Node* parent = nullptr;
-        unsigned long frame = 0;
-        engine::Vec2 local;
-        float rotation = 0.f;
-        float scaleX = 0.f;
-        float scaleY = 0.f;
-        engine::Vec2 world;
-    };
     std::vector<Entry> m_Entries;
     unsigned long m_Frame = 0;
+    unsigned long m_Epoch = 0;
+    // The frame and epoch the entries were last all read in.
+    unsigned long m_TrustedFrame = 0;
+    unsigned long m_TrustedEpoch = 0;
+    bool m_HasTrusted = false;
+    bool m_Trusted = false;
 };

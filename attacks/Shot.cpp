@@ -395,13 +395,13 @@ void Shot::CheckMonsters()
     const float radius = getBodyRadius();  // no hit changes it
     for (size_t i = 0; i < monsters->count(); ++i) {
         auto* monster = static_cast<Monster*>(monsters->objectAt(i));
-        if (!monster) break;
-        if (!ObjectState::isHittable(monster->getState())) continue;
-        if (!MonsterPositions::touches(positions.worldPosition(i, monster), monster->getBodyRadius(), self, radius))
-            continue;
+        if (!monster) return;
+        const MonsterPositions::Entry& seen = positions.at(i, monster);
+        if (!ObjectState::isHittable(seen.state)) continue;
+        if (!MonsterPositions::touches(seen.world, seen.radius, self, radius)) continue;
         if (!monster->isAlife()) continue;
         // Shots cannot hurt a ZuoGui, and it shields the rest of the list.
-        if (monster->m_Kind == MonsterKind::ZuoGui) break;
+        if (monster->m_Kind == MonsterKind::ZuoGui) return;
 
         // The monster may lose its last other holder through the effects.
         engine::RefPtr<Monster> hold(monster);
@@ -411,6 +411,7 @@ void Shot::CheckMonsters()
         if (monster->isLastHit()) WanChenRenWu(monster);
         monster->takeHit();
     }
+    positions.end();
 }
 
 void Shot::WanChenRenWu(Monster* monster)

@@ -1,19 +1,28 @@
-// Heap allocations per steady-state frame: sprites of three kinds (plain,
-// tinted, opaque and scaled like the backgrounds) moving in an 854x480
-// headless GL ES 2.0 view, counted by a replaced global operator new after
-// the warm-up frames. The per-frame path should allocate nothing.
+// Heap allocations per steady-state frame, counted by a replaced global
+// operator new after the warm-up frames, in an 854x480 headless GL ES 2.0
+// view: sprites of three kinds (plain, tinted, opaque and scaled like the
+// backgrounds) moving; or (--round) the heavy round drawn (200 monsters,
+// the gatling gun, the swords, the vortex, the staffs), where frames that
+// make no new object are counted apart. The per-frame path should allocate
+// nothing beyond the objects a frame makes.
 //   frame_allocs [N] [FRAMES]
+//   frame_allocs --round [FRAMES]
 // prints
 //   frame_allocs n=N frames=FRAMES allocations=TOTAL per_frame=MEAN
+//   frame_allocs round=heavy frames=FRAMES quiet_frames=Q quiet_allocations=A ...
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <atomic>
+#include <utility>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <vector>
 
 #include "bench/HeadlessBench.h"
+#include "bench/HeavyRound.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/render/OffscreenGLContext.h"
 #include "engine/render/Sprite.h"
@@ -56,8 +65,70 @@ struct Mover {
 };
 }  // namespace
 
+// The newest arrival among the play field's children and their count:
+// either changes in a frame that put a new object on the field or took
+// one off.
+std::pair<unsigned long, size_t> fieldMark()
+{
+    unsigned long newest = 0;
+    const auto& children = GameObjManager::getInstance()->getCurLayer()->getChildren();
+    for (engine::Node* n : children) newest = std::max(newest, n->getOrderOfArrival());
+    return {newest, children.size()};
+}
+
+// The heavy round (bench::HeavyScene) drawn, its frames counted apart by
+// whether they put a new object (a bullet, a coin, a hit effect) on the
+// field, took one off or gave the hero the gatling gun again: the others
+// should allocate nothing.
+int countRound(int frames)
+{
+    engine::OffscreenGLContext gl;
+    if (!gl.create(bench::kWidth, bench::kHeight)) {
+        std::fprintf(stderr, "frame_allocs: no GL ES 2.0 context: %s\n", gl.error().c_str());
+        return 1;
+    }
+    {
+        bench::HeavyScene scene(200);
+        engine::Director::getInstance()->setGLDefaultValues();
+        auto frame = [&] {
+            scene.step();
+            engine::SpriteBatcher::flush();
+            glFinish();
+        };
+        for (int i = 0; i < bench::kWarmUp; ++i) frame();
+        unsigned long quiet = 0, quietAllocations = 0, making = 0, makingAllocations = 0;
+        auto mark = fieldMark();
+        for (int i = 0; i < frames; ++i) {
+            const int mode = GameObjManager::getInstance()->getActor()->getMode();
+            g_allocations = 0;
+            g_counting = true;
+            frame();
+            g_counting = false;
+            const auto now = fieldMark();
+            if (now == mark && mode == ActorMode::GeLinJiQiang) {
+                ++quiet;
+                quietAllocations += g_allocations.load();
+            } else {
+                ++making;
+                makingAllocations += g_allocations.load();
+            }
+            mark = now;
+        }
+        if (const char* fault = scene.fault()) std::fprintf(stderr, "frame_allocs: %s\n", fault);
+        std::printf("frame_allocs round=heavy frames=%d quiet_frames=%lu quiet_allocations=%lu "
+                    "making_frames=%lu making_allocations=%lu per_making_frame=%.1f\n",
+                    frames, quiet, quietAllocations, making, makingAllocations,
+                    making ? static_cast<double>(makingAllocations) / making : 0.0);
+    }
+    engine::Director::purge();
+    engine::AutoreleasePool::getInstance()->drain();
+    gl.destroy();
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::string(argv[1]) == "--round") return countRound(argc > 2 ? std::atoi(argv[2]) : 600);
     int n = argc > 1 ? std::atoi(argv[1]) : 2000;
     int frames = argc > 2 ? std::atoi(argv[2]) : 300;
     if (n < 0 || frames <= 0) {

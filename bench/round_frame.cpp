@@ -1,50 +1,30 @@
 // One frame of a running round's logic, headless: the game scene's walk
 // over the world manager, the play field's bookkeeping and 300 plain game
-// objects moving by angle and clamped to the arena; and the same round
-// with 200 monsters of mixed kinds and move-AIs after the hero.
+// objects moving by angle and clamped to the arena; the same round with
+// 200 monsters of mixed kinds and move-AIs after the hero; 300 shots among
+// 200 monsters; and the heavy scene (monsters, gatling gun, swords, vortex
+// and staffs at once), headless and drawn at 854x480.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
+#include <GLES2/gl2.h>
 
-#include <climits>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
-#include <string>
 #include <vector>
 
-extern "C" {
-#include <lauxlib.h>
-#include <lua.h>
-}
-
-#include "app/LinkBinding.h"
+#include "bench/HeavyRound.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/Log.h"
-#include "engine/base/ScriptEngine.h"
-#include "engine/core/Director.h"
-#include "engine/core/GLView.h"
-#include "engine/platform/AudioEngine.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/script/LuaEngine.h"
-#include "engine/base/ScriptEngine.h"
-#include "enemies/Monster.h"
 #include "engine/base/ObjectArray.h"
-#include "player/Actor.h"
-#include "scene/GameLayer.h"
-#include "scene/MyGame.h"
-#include "attacks/Shot.h"
-#include "enemies/Monster.h"
+#include "engine/render/GLStateCache.h"
+#include "engine/render/OffscreenGLContext.h"
+#include "engine/render/SpriteBatcher.h"
 #include "world/GameObj.h"
-#include "world/GameObjManager.h"
-#include "world/MonsterKind.h"
-#include "world/MoveAI.h"
-#include "world/ObjectState.h"
-#include "world/ShotType.h"
 
 namespace {
 
-const float kDt = 1.f / 60.f;
+using bench::HeavyScene;
+using bench::kMonsterAIs;
+using bench::startRound;
+const float kDt = bench::kRoundDt;
 
 // A plain object: straight along its angle, turned back at the arena.
 class Walker : public GameObj {
@@ -62,51 +42,6 @@ public:
         if (boundaryLimit() != Boundary_None) setMoveAngle(getMoveAngle() + 180.f - 30.f);
     }
 };
-
-std::string sourceDir()
-{
-    std::string file = __FILE__;
-    return file.substr(0, file.rfind("/bench/"));
-}
-
-// The sample package beside the benchmark in the build tree.
-std::string packageDir()
-{
-    char exe[PATH_MAX] = {};
-    const ssize_t n = readlink("/proc/self/exe", exe, sizeof(exe) - 1);
-    std::string path = n > 0 ? std::string(exe, static_cast<size_t>(n)) : std::string();
-    path = path.substr(0, path.rfind('/'));
-    return path.substr(0, path.rfind('/')) + "/demo-package";
-}
-
-MyGame* startRound()
-{
-    engine::setLogSink([](const std::string&, const std::string&) {});
-    engine::GLView* view = engine::GLView::create();
-    view->setFrameSize(854, 480);
-    view->setDesignResolutionSize(854, 480, engine::ResolutionPolicy::ExactFit);
-    engine::Director::getInstance()->setOpenGLView(view);
-    engine::AudioEngine::getInstance()->setForceSilent(true);
-    engine::FileUtils::getInstance()->addSearchPath(packageDir());
-    engine::ScriptEngineManager::getInstance()->setScriptEngine(engine::LuaEngine::getInstance());
-    lua_State* L = engine::LuaEngine::getInstance()->getLuaState();
-    luaopen_Link(L);
-    std::ifstream in(sourceDir() + "/tests/fixtures/app/round/round_data.lua");
-    std::stringstream data;
-    data << in.rdbuf();
-    const std::string code = data.str();
-    if (luaL_loadbuffer(L, code.data(), code.size(), "round_data") != 0 || lua_pcall(L, 0, 0, 0) != 0)
-        std::fprintf(stderr, "round_frame: the round's data script failed\n");
-    lua_settop(L, 0);
-
-    srand48(1);
-    MyGame* game = MyGame::create();
-    engine::Director::getInstance()->runWithScene(game);
-    engine::Director::getInstance()->mainLoop(kDt);
-    game->unschedule("setKaiShiYouYi");
-    game->setKaiShiYouYi(0.f);
-    return game;
-}
 
 void BM_RoundFrame(benchmark::State& state)
 {
@@ -140,6 +75,8 @@ void BM_ShotsAmongMonsters(benchmark::State& state)
 {
     MyGame* game = startRound();
     GameObjManager* world = GameObjManager::getInstance();
+    // The waves would add monsters in Spawn once a long run passes 4.5 s.
+    world->setMonsterCreater(nullptr);
     const int kinds[] = {MonsterKind::ShiSheng, MonsterKind::NanGuaGuai, MonsterKind::TwoHitA,
                          MonsterKind::TwoHitB, MonsterKind::ShiTouRen};
     for (int i = 0; i < state.range(1); ++i) {
@@ -176,14 +113,6 @@ void BM_ShotsAmongMonsters(benchmark::State& state)
 }
 BENCHMARK(BM_ShotsAmongMonsters)->Args({300, 200})->Unit(benchmark::kMicrosecond);
 
-// Monsters by share: mostly chasers, some fleeing (with and without the
-// bounce), a few idle. Kinds cycle through all six.
-const int kMonsterAIs[] = {
-    MoveAI::moveToPlayerAI, MoveAI::moveToPlayerAI, MoveAI::moveToPlayerAI, MoveAI::moveToPlayerAI,
-    MoveAI::moveToPlayerAI, MoveAI::getAwayAI_2,    MoveAI::getAwayAI_2,    MoveAI::getAwayAI,
-    MoveAI::idleAI,         MoveAI::lineMoveAi,
-};
-
 void BM_RoundFrameMonsters(benchmark::State& state)
 {
     MyGame* game = startRound();
@@ -214,6 +143,62 @@ void BM_RoundFrameMonsters(benchmark::State& state)
 // 3000 frames, 50 s of play: before the background change at 100 s
 // clears the field, so the monsters stay on it the whole time.
 BENCHMARK(BM_RoundFrameMonsters)->Arg(200)->Iterations(3000)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+
+void BM_HeavyRoundFrame(benchmark::State& state)
+{
+    HeavyScene scene(static_cast<int>(state.range(0)));
+    size_t shots = 0;
+    for (auto _ : state) {
+        state.SetIterationTime(scene.step() / 1000.0);
+        shots += HeavyScene::shotsOnField();
+    }
+    if (const char* fault = scene.fault()) state.SkipWithError(fault);
+    state.counters["monsters_left"] = static_cast<double>(GameObjManager::getInstance()->getMonsters()->count());
+    state.counters["shots_mean"] = static_cast<double>(shots) / static_cast<double>(state.iterations());
+    engine::Director::purge();
+    engine::AutoreleasePool::getInstance()->drain();
+}
+// Timed by the director's own split: its logic part (scheduler, actions,
+// scene change), without the node walk's drawing.
+BENCHMARK(BM_HeavyRoundFrame)
+    ->Arg(200)
+    ->Iterations(3000)
+    ->Repetitions(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The heavy scene drawn at 854x480 into a headless GL ES 2.0 context: the
+// whole frame (logic, the node walk's drawing, the batcher's flush) up to
+// glFinish. Run with LP_NUM_THREADS=2 for the phone-like figure.
+void BM_HeavyRoundFrameDrawn(benchmark::State& state)
+{
+    // One context for every repetition: the picture caches outlive a round
+    // and keep their textures in it.
+    static engine::OffscreenGLContext gl;
+    if (!gl.isValid() && !gl.create(854, 480)) {
+        state.SkipWithError("no GL ES 2.0 context");
+        return;
+    }
+    {
+        HeavyScene scene(static_cast<int>(state.range(0)));
+        engine::Director* director = engine::Director::getInstance();
+        director->setGLDefaultValues();
+        unsigned drawCalls = 0;
+        for (auto _ : state) {
+            engine::GLStateCache::resetDrawCalls();
+            scene.step();
+            engine::SpriteBatcher::flush();
+            glFinish();
+            drawCalls = engine::GLStateCache::drawCalls();
+        }
+        if (const char* fault = scene.fault()) state.SkipWithError(fault);
+        if (const char* png = std::getenv("ROUND_FRAME_PNG")) gl.savePNG(png);
+        state.counters["draw_calls"] = drawCalls;
+    }
+    engine::Director::purge();
+    engine::AutoreleasePool::getInstance()->drain();
+}
+BENCHMARK(BM_HeavyRoundFrameDrawn)->Arg(200)->Iterations(600)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

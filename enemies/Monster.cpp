@@ -90,7 +90,8 @@ Actor* hero() { return GameObjManager::getInstance()->getActor(); }
 
 }  // namespace
 
-Monster::Monster(HxSpriteX* picture) : m_Picture(picture) {}
+// Every shot tests every monster each frame (MonsterPositions).
+Monster::Monster(HxSpriteX* picture) : m_Picture(picture) { setContactWatched(true); }
 
 Monster::~Monster() = default;
 

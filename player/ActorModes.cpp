@@ -5,6 +5,7 @@
 
 #include "app/GameDataCount.h"
 #include "app/GlobalObj.h"
+#include "attacks/MonsterPositions.h"
 #include "attacks/PlayerSimpleBody.h"
 #include "attacks/Shot.h"
 #include "attacks/ShotPictures.h"
@@ -349,13 +350,23 @@ void Actor::powerUpFrame(const PowerUpFrame& frame, float x, float y, float dt)
 void Actor::hitMonsters(const int* killCredit, int creditCount)
 {
     engine::ObjectArray* monsters = GameObjManager::getInstance()->getMonsters();
+    MonsterPositions& positions = MonsterPositions::instance();
+    positions.begin();
+    engine::Vec2 self = convertToWorldSpace(engine::Vec2(0.f, 0.f));
     for (size_t i = 0; i < monsters->count(); ++i) {
-        engine::RefPtr<Monster> monster(static_cast<Monster*>(monsters->objectAt(i)));
-        if (!monster->canBeHit() || !isCollisionObj(monster.get())) continue;
+        auto* listed = static_cast<Monster*>(monsters->objectAt(i));
+        const MonsterPositions::Entry& seen = positions.at(i, listed);
+        if (!ObjectState::isHittable(seen.state)) continue;
+        if (!MonsterPositions::touches(seen.world, seen.radius, self, getBodyRadius())) continue;
+        if (!listed->isAlife()) continue;
+        engine::RefPtr<Monster> monster(listed);
         if (monster->m_Kind == MonsterKind::ZuoGui) return;
         if (monster->isLastHit() && killCredit) MissionCredit::credit(killCredit, static_cast<size_t>(creditCount));
         monster->takeHit();
+        // The scripts of a credit may have moved her.
+        self = convertToWorldSpace(engine::Vec2(0.f, 0.f));
     }
+    positions.end();
 }
 
 bool Actor::acupointStep()

@@ -32,7 +32,11 @@ public:
     virtual float getMoveAngle() { return m_MoveAngle; }
     virtual void setMoveAngle(float degrees) { m_MoveAngle = degrees; }
     virtual float getBodyRadius() { return m_BodyRadius; }
-    virtual void setBodyRadius(float radius) { m_BodyRadius = radius; }
+    virtual void setBodyRadius(float radius)
+    {
+        m_BodyRadius = radius;
+        contactChanged();
+    }
     // Hit points not empty.
     virtual bool isAlife();
     // The reaction to losing the last hit point: marks the node dead.

@@ -30,8 +30,30 @@ public:
     void moveY(float dy);
     void moveXY(float dx, float dy);
 
+    // Contact watch: an object that many others test contacts against
+    // every frame (the monsters) is watched, and each change of its state,
+    // transform, parent or body radius counts up one shared epoch. While
+    // the epoch stands still, what a cache read from watched objects is
+    // still what they hold.
+    void setContactWatched(bool watched) { m_ContactWatched = watched; }
+    static unsigned long contactEpoch() { return s_ContactEpoch; }
+
+    void setPosition(const engine::Vec2& p) override;
+    using engine::Node::setPosition;
+    void setAnchorPoint(const engine::Vec2& p) override;
+    void setContentSize(const engine::Size& s) override;
+    void setScale(float s) override;
+    void setScaleX(float s) override;
+    void setScaleY(float s) override;
+    void setRotation(float degrees) override;
+
 protected:
     SuperObj() = default;
+    void parentChanged() override { contactChanged(); }
+    void contactChanged()
+    {
+        if (m_ContactWatched) ++s_ContactEpoch;
+    }
 
 private:
     int m_LayerId = 0;
@@ -39,4 +61,6 @@ private:
     int m_SubClassId = 0;
     int m_Id = 0;
     int m_State = ObjectState::None;
+    bool m_ContactWatched = false;
+    static unsigned long s_ContactEpoch;
 };

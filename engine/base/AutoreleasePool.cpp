@@ -19,10 +19,16 @@ void AutoreleasePool::add(Ref* object)
 
 void AutoreleasePool::drain()
 {
+    // The two lists trade places and keep their storage, so a steady frame
+    // allocates nothing here. A release may autorelease more: those land in
+    // the other list and are drained in the next round of the loop.
     while (!m_objects.empty()) {
         std::vector<Ref*> batch;
+        batch.swap(m_spare);
         batch.swap(m_objects);
         for (Ref* object : batch) object->release();
+        batch.clear();
+        if (batch.capacity() > m_spare.capacity()) batch.swap(m_spare);
     }
 }
 

@@ -22,6 +22,7 @@ public:
 
 private:
     std::vector<Ref*> m_objects;
+    std::vector<Ref*> m_spare;  // storage of the last drained batch
 };
 
 }  // namespace engine

@@ -32,7 +32,7 @@ void Scheduler::scheduleUpdate(Ref* target, int priority, bool paused, Callback 
     for (auto& e : m_updates) {
         if (e.target == target && !e.removed) return;
     }
-    UpdateEntry entry{target, priority, paused, false, m_nextOrder++, std::move(fn)};
+    UpdateEntry entry{target, priority, paused, false, m_nextOrder++, std::make_shared<const Callback>(std::move(fn))};
     auto pos = std::upper_bound(m_updates.begin(), m_updates.end(), entry, [](const UpdateEntry& a, const UpdateEntry& b) {
         return a.priority < b.priority;
     });
@@ -80,7 +80,7 @@ void Scheduler::schedule(Callback fn, Ref* target, const std::string& key, float
     auto t = std::make_unique<Timer>();
     t->target = target;
     t->key = key;
-    t->fn = std::move(fn);
+    t->fn = std::make_shared<const Callback>(std::move(fn));
     t->interval = interval;
     t->delay = delay;
     t->elapsed = -1.f;
@@ -172,8 +172,8 @@ void Scheduler::update(float dt)
         for (auto& e : m_updates) {
             if (e.order != id) continue;
             if (!e.removed && !e.paused) {
-                Callback fn = e.fn;  // the entry may move while it runs
-                fn(dt);
+                std::shared_ptr<const Callback> fn = e.fn;  // the entry may move while it runs
+                (*fn)(dt);
             }
             break;
         }
@@ -202,8 +202,8 @@ void Scheduler::update(float dt)
         float sinceLast = static_cast<float>(t->elapsed);
         t->elapsed = carried;
         t->useDelay = false;
-        Callback fn = t->fn;
-        fn(sinceLast);
+        std::shared_ptr<const Callback> fn = t->fn;
+        (*fn)(sinceLast);
         t->timesExecuted++;
         if (!forever && t->timesExecuted > t->repeat) t->removed = true;
     }

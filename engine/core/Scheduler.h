@@ -53,12 +53,14 @@ private:
         bool paused;
         bool removed;
         unsigned long order;
-        Callback fn;
+        // Shared, so that a call holds its function without copying it (a
+        // copy may allocate) while the entry moves or goes.
+        std::shared_ptr<const Callback> fn;
     };
     struct Timer {
         Ref* target;
         std::string key;
-        Callback fn;
+        std::shared_ptr<const Callback> fn;
         float interval;
         float delay;
         double elapsed;

@@ -1,5 +1,7 @@
 #include "engine/render/ShaderCache.h"
 
+#include <string_view>
+
 #include "engine/base/Log.h"
 #include "engine/render/ShaderProgram.h"
 
@@ -154,6 +156,13 @@ void ShaderCache::reloadDefaultShaders()
     loadDefaultShaders();
     for (auto& entry : m_programs)
         if (!entry.second->reload()) log("shader", "program \"%s\" failed to rebuild", entry.first.c_str());
+}
+
+ShaderProgram* ShaderCache::getProgram(const char* key)
+{
+    auto it = m_programs.find(std::string_view(key));
+    if (it != m_programs.end()) return it->second.get();
+    return getProgram(std::string(key));
 }
 
 ShaderProgram* ShaderCache::getProgram(const std::string& key)

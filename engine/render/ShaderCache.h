@@ -41,6 +41,10 @@ public:
 
     // The program under `key`, or null. The built-ins are made on demand.
     ShaderProgram* getProgram(const std::string& key);
+    // The same for a name the caller has as text (the k... names): no
+    // string is made for a program already there, so drawing allocates
+    // nothing.
+    ShaderProgram* getProgram(const char* key);
     // Retains the program; replaces (and releases) an earlier one.
     void addProgram(ShaderProgram* program, const std::string& key);
     void removeProgram(const std::string& key);
@@ -50,7 +54,7 @@ private:
     ShaderCache() = default;
     ~ShaderCache();
     ShaderProgram* makeBuiltin(const std::string& key) const;
-    std::map<std::string, RefPtr<ShaderProgram>> m_programs;
+    std::map<std::string, RefPtr<ShaderProgram>, std::less<>> m_programs;
 };
 
 }  // namespace engine

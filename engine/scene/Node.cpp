@@ -39,6 +39,7 @@ Node::~Node()
     delete m_components;
     for (Node* child : m_children) {
         child->m_parent = nullptr;
+        child->parentChanged();
         child->release();
     }
 }
@@ -158,6 +159,7 @@ void Node::addChild(Node* child, int zOrder, int tag)
     insertChild(child, zOrder);
     child->m_tag = tag;
     child->m_parent = this;
+    child->parentChanged();
     child->m_orderOfArrival = g_globalOrderOfArrival++;
     if (m_running) {
         // Its entry may take it straight out again.
@@ -200,6 +202,7 @@ void Node::detachChild(Node* child, size_t index, bool cleanup)
         }
         if (index < m_children.size()) {
             child->m_parent = nullptr;
+            child->parentChanged();
             m_children.erase(m_children.begin() + static_cast<long>(index));
             child->release();
         }
@@ -222,6 +225,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup)
         if (m_running) child->onExit();
         if (cleanup) child->cleanup();
         child->m_parent = nullptr;
+        child->parentChanged();
         child->release();
     }
     release();
@@ -263,10 +267,19 @@ void Node::setZOrder(int zOrder)
 void Node::sortAllChildren()
 {
     if (!m_reorderChildDirty) return;
-    std::stable_sort(m_children.begin(), m_children.end(), [](const Node* a, const Node* b) {
+    // Insertion sort: stable, in place (std::stable_sort takes a buffer
+    // from the heap), and linear for a list that was sorted before a few
+    // children arrived at its end or changed z.
+    auto before = [](const Node* a, const Node* b) {
         if (a->m_zOrder != b->m_zOrder) return a->m_zOrder < b->m_zOrder;
         return a->m_orderOfArrival < b->m_orderOfArrival;
-    });
+    };
+    for (size_t i = 1; i < m_children.size(); ++i) {
+        Node* child = m_children[i];
+        size_t j = i;
+        for (; j > 0 && before(child, m_children[j - 1]); --j) m_children[j] = m_children[j - 1];
+        m_children[j] = child;
+    }
     m_reorderChildDirty = false;
 }
 

@@ -171,6 +171,9 @@ public:
 
 protected:
     Node();
+    // Runs after this node got a new parent or lost its parent; nothing
+    // here. For caches of derived state that depends on the parent.
+    virtual void parentChanged() {}
 
     Vec2 m_position;
     Vec2 m_anchorPoint;

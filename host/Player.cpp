@@ -30,6 +30,8 @@ namespace host {
 namespace {
 
 const char kWindowTitle[] = "Old Woman";
+// The library names its data directory the same (AppDelegate).
+const char kApplicationName[] = "oldwoman";
 // A frame that took longer than this (a debugger stop, a dragged window)
 // is stepped as this much, so the round does not leap.
 constexpr double kMaxDt = 0.25;
@@ -86,14 +88,7 @@ Player::~Player()
     m_context.reset();
 }
 
-std::string Player::defaultDataDir()
-{
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg == '/') return std::string(xdg) + "/oldwoman";
-    const char* home = std::getenv("HOME");
-    if (home && *home) return std::string(home) + "/.local/share/oldwoman";
-    return "/tmp/oldwoman-" + std::to_string(static_cast<long>(getuid()));
-}
+std::string Player::defaultDataDir() { return engine::FileUtils::defaultDataDirectory(kApplicationName); }
 
 int Player::run()
 {

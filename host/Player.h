@@ -34,8 +34,8 @@ public:
     // stderr says what failed.
     int run();
 
-    // The per-user data directory: $XDG_DATA_HOME/oldwoman, else
-    // $HOME/.local/share/oldwoman.
+    // The per-user data directory (FileUtils::defaultDataDirectory, the
+    // library's own rule).
     static std::string defaultDataDir();
 
     // InputSink

@@ -271,9 +271,10 @@ void Player::boot()
     m_library.setProjectDir(m_projectDir);
     m_library.setDataDir(m_dataDir + "/");
     m_library.setAudioSilent(m_options.headless);
+    // Headless, tools and scripts read what would have sounded from RoundProbe.
+    m_library.setAudioRecording(m_options.headless);
     // The scripts read the player's arguments from the first line of main.lua on.
-    m_library.setPlayerArgs(m_options.arguments);
-    m_library.execLua(PlayerArgsTable::chunk(m_options, m_projectDir, m_dataDir));
+    m_library.setPlayerArgs(m_options.arguments, PlayerArgsTable::fields(m_options, m_projectDir, m_dataDir));
     m_library.onLoad();
     m_library.nativeInit(m_options.frameWidth, m_options.frameHeight);
 }

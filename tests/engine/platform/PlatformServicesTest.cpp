@@ -284,6 +284,18 @@ TEST_F(PlatformServicesTest, SilentAudioRecordsEveryRequest)
     EXPECT_EQ(r[8].op, "end");
 }
 
+TEST(RecordingAudio, ACappedLogKeepsTheNewestRequests)
+{
+    engine::RecordingAudioBackend log;
+    for (const char* path : {"a", "b", "c"}) log.preloadEffect(path);
+    log.setMaxRequests(2);
+    ASSERT_EQ(log.requests().size(), 2u);
+    EXPECT_EQ(log.requests()[0].path, "b");
+    log.unloadEffect("d");
+    ASSERT_EQ(log.requests().size(), 2u);
+    EXPECT_EQ(log.requests()[0].path + log.requests()[1].path, "cd");
+}
+
 TEST_F(PlatformServicesTest, FilesResolveThroughRootAndSearchPathsMissingIsEmptyAndLogged)
 {
     std::system(("mkdir -p " + dir + "/extra").c_str());

@@ -377,6 +377,9 @@ void Player::applyTimeline(long frame)
         case InputKind::TouchUp:
             touchUp(event.x, event.y);
             break;
+        case InputKind::TouchCancel:
+            touchCancel(event.x, event.y);
+            break;
         case InputKind::Background:
             enterBackground();
             break;
@@ -455,6 +458,14 @@ void Player::touchUp(float x, float y)
     m_fingerDown = false;
     m_recorder.event(m_frame, InputKind::TouchUp, x, y);
     m_library.touchEnded(x, y);
+}
+
+void Player::touchCancel(float x, float y)
+{
+    if (!m_fingerDown) return;
+    m_fingerDown = false;
+    m_recorder.event(m_frame, InputKind::TouchCancel, x, y);
+    m_library.touchCancelled(x, y);
 }
 
 void Player::enterBackground()

@@ -42,6 +42,7 @@ public:
     void touchDown(float x, float y) override;
     void touchMove(float x, float y) override;
     void touchUp(float x, float y) override;
+    void touchCancel(float x, float y) override;
     void enterBackground() override;
     void enterForeground() override;
     void loseGLContext() override;

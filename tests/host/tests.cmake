@@ -15,6 +15,7 @@ if(TARGET host_core)
     ${CMAKE_CURRENT_SOURCE_DIR}/host/HeadlessGLContextTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/host/DemoDataScriptsTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/host/WindowGeometryTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/host/WindowInputTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/host/FrameTimeOverlayTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/support/TestMain.cpp)
   target_include_directories(host_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})

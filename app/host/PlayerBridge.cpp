@@ -144,7 +144,7 @@ int game_exec_lua(const char* code)
     int top = lua_gettop(L);
     int status = luaL_loadbuffer(L, code, std::strlen(code), "player --exec-at");
     if (status == 0) status = lua_pcall(L, 0, 0, 0);
-    if (status != 0) engine::log("player", "Lua chunk failed: %s", lua_tostring(L, -1) ? lua_tostring(L, -1) : "?");
+    if (status != 0) engine::log("app", "Lua chunk failed: %s", lua_tostring(L, -1) ? lua_tostring(L, -1) : "?");
     lua_settop(L, top);
     return status;
 }

@@ -27,7 +27,7 @@ AppDelegate::AppDelegate() : m_ProjectConfig(*ProjectConfig::getInstance())
 {
     // Made now so that it outlives the delegate at process end.
     engine::AudioEngine::getInstance();
-    // The settings store's default home: $XDG_DATA_HOME/oldwoman.
+    // The settings store's default home (FileUtils::defaultDataDirectory).
     engine::FileUtils::getInstance()->setApplicationName("oldwoman");
 }
 

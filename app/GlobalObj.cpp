@@ -74,7 +74,7 @@ void GlobalObj::callScript(const char* name, bool hasArg, int arg)
     }
     LuaTableWalk::pushGlobal(L, name);
     if (!lua_isfunction(L, -1)) {
-        engine::log("GlobalObj", "script function '%s' is missing", name);
+        engine::log("app", "script function '%s' is missing", name);
         stack->clean();
         return;
     }

@@ -1,7 +1,4 @@
-// The library's JNI entry points, called by the application's Java side:
-// the loader's JNI_OnLoad and the renderer's native init, each time its GL
-// surface is created (class org.oldwoman.game.GameRenderer).
-#include <jni.h>
+#include "app/JniEntry.h"
 
 #include "app/NativeEntry.h"
 

@@ -63,7 +63,7 @@ int LinkBinding::deleteInstance(lua_State* L)
         return 0;
     }
     if (self == Link::getInstance()) {
-        engine::log("Link", "delete of the Link singleton ignored");
+        engine::log("app", "delete of the Link singleton ignored");
         return 0;
     }
     detachUserdata(L, self);

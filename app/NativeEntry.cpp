@@ -21,7 +21,7 @@ void destroyAtExit() { NativeEntry::destroyDelegate(); }
 jint NativeEntry::onLoad(JavaVM* vm)
 {
     s_JavaVM = vm;
-    engine::log("native", "library loaded");
+    engine::log("app", "library loaded");
     return JNI_VERSION_1_4;
 }
 
@@ -32,7 +32,7 @@ void NativeEntry::nativeInit(int width, int height)
         restoreGLContext();
         return;
     }
-    engine::log("native", "first start, frame %dx%d", width, height);
+    engine::log("app", "first start, frame %dx%d", width, height);
     engine::GLView::getInstance()->setFrameSize(static_cast<float>(width), static_cast<float>(height));
     if (!s_Delegate) {
         s_Delegate = new AppDelegate();
@@ -46,7 +46,7 @@ void NativeEntry::nativeInit(int width, int height)
 
 void NativeEntry::restoreGLContext()
 {
-    engine::log("native", "GL context recreated: reloading shaders and textures");
+    engine::log("app", "GL context recreated: reloading shaders and textures");
     engine::GLContextRecovery::recover();
     engine::NotificationCenter::getInstance()->postNotification("event_come_to_foreground");
     engine::Director::getInstance()->setGLDefaultValues();

@@ -73,7 +73,7 @@ void StartupCall::startup()
         if (engine::FileUtils::getInstance()->isFileExist(archive))
             stack->loadChunksFromZip(archive.c_str());
         else
-            engine::log("startup", "no precompiled framework archive at %s", archive.c_str());
+            engine::log("app", "no precompiled framework archive at %s", archive.c_str());
     }
 
     engine::Scene* scene = engine::Scene::create();

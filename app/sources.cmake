@@ -12,6 +12,7 @@ set(SOURCES
   NativeEntry.cpp
   ProjectConfig.cpp
   StartupCall.cpp
+  host/PlayerArgsBuilder.cpp
   host/PlayerBridge.cpp
 )
 

@@ -18,10 +18,6 @@ namespace host {
 
 namespace {
 
-// The native init of the renderer class of the application's Java package
-// (org.oldwoman.game.GameRenderer).
-const char kNativeInitSymbol[] = "Java_org_oldwoman_game_GameRenderer_nativeInit";
-
 // A Java VM without Java: every request fails the way a VM refuses a
 // thread it does not know, so the library may keep and ask it safely.
 jint JNICALL refuse(JavaVM*) { return JNI_ERR; }
@@ -120,26 +116,31 @@ bool GameLibrary::resolve(std::string& error)
 {
     std::string missing;
     Entries& e = m_entries;
-    assign(e.onLoad, symbol("JNI_OnLoad", missing));
-    assign(e.nativeInit, symbol(kNativeInitSymbol, missing));
-    assign(e.version, symbol("game_bridge_version", missing));
-    assign(e.setProjectDir, symbol("game_set_project_dir", missing));
-    assign(e.setDataDir, symbol("game_set_data_dir", missing));
-    assign(e.setAudioSilent, symbol("game_set_audio_silent", missing));
-    assign(e.setPlayerArgs, symbol("game_set_player_args", missing));
-    assign(e.setGLAvailable, symbol("game_set_gl_available", missing));
-    assign(e.mainLoop, symbol("game_main_loop", missing));
-    assign(e.touchBegan, symbol("game_touch_began", missing));
-    assign(e.touchMoved, symbol("game_touch_moved", missing));
-    assign(e.touchEnded, symbol("game_touch_ended", missing));
-    assign(e.accelerate, symbol("game_accelerate", missing));
-    assign(e.enterBackground, symbol("game_enter_background", missing));
-    assign(e.enterForeground, symbol("game_enter_foreground", missing));
-    assign(e.execLua, symbol("game_exec_lua", missing));
-    assign(e.nodeCount, symbol("game_node_count", missing));
-    assign(e.frameCount, symbol("game_frame_count", missing));
-    assign(e.frameTiming, symbol("game_frame_timing", missing));
-    assign(e.roundView, symbol("game_round_view", missing));
+    // The symbol's name is the declaration's own, so the two cannot part.
+#define RESOLVE(slot, function) assign(e.slot, symbol(#function, missing))
+    RESOLVE(onLoad, JNI_OnLoad);
+    RESOLVE(nativeInit, Java_org_oldwoman_game_GameRenderer_nativeInit);
+    RESOLVE(version, game_bridge_version);
+    RESOLVE(setProjectDir, game_set_project_dir);
+    RESOLVE(setDataDir, game_set_data_dir);
+    RESOLVE(setAudioSilent, game_set_audio_silent);
+    RESOLVE(setPlayerArgs, game_set_player_args);
+    RESOLVE(setAudioRecording, game_set_audio_recording);
+    RESOLVE(setGLAvailable, game_set_gl_available);
+    RESOLVE(mainLoop, game_main_loop);
+    RESOLVE(touchBegan, game_touch_began);
+    RESOLVE(touchMoved, game_touch_moved);
+    RESOLVE(touchEnded, game_touch_ended);
+    RESOLVE(touchCancelled, game_touch_cancelled);
+    RESOLVE(accelerate, game_accelerate);
+    RESOLVE(enterBackground, game_enter_background);
+    RESOLVE(enterForeground, game_enter_foreground);
+    RESOLVE(execLua, game_exec_lua);
+    RESOLVE(nodeCount, game_node_count);
+    RESOLVE(frameCount, game_frame_count);
+    RESOLVE(frameTiming, game_frame_timing);
+    RESOLVE(roundView, game_round_view);
+#undef RESOLVE
     if (!missing.empty()) {
         error = m_path + " lacks " + missing;
         return false;
@@ -166,18 +167,23 @@ void GameLibrary::setProjectDir(const std::string& dir) { m_entries.setProjectDi
 void GameLibrary::setDataDir(const std::string& dir) { m_entries.setDataDir(dir.c_str()); }
 void GameLibrary::setAudioSilent(bool silent) { m_entries.setAudioSilent(silent ? 1 : 0); }
 
-void GameLibrary::setPlayerArgs(const std::vector<std::string>& args)
+void GameLibrary::setPlayerArgs(const std::vector<std::string>& args, const std::vector<PlayerArgField>& fields)
 {
     std::vector<const char*> argv;
     for (const std::string& a : args) argv.push_back(a.c_str());
-    m_entries.setPlayerArgs(static_cast<int>(argv.size()), argv.data());
+    std::vector<GamePlayerArg> named;
+    for (const PlayerArgField& f : fields) named.push_back({f.path.c_str(), f.kind, f.text.c_str(), f.number});
+    m_entries.setPlayerArgs(static_cast<int>(argv.size()), argv.data(), static_cast<int>(named.size()), named.data());
 }
+
+void GameLibrary::setAudioRecording(bool on) { m_entries.setAudioRecording(on ? 1 : 0); }
 
 void GameLibrary::setGLAvailable(bool available) { m_entries.setGLAvailable(available ? 1 : 0); }
 void GameLibrary::mainLoop(float dt) { m_entries.mainLoop(dt); }
 void GameLibrary::touchBegan(float x, float y) { m_entries.touchBegan(0, x, y); }
 void GameLibrary::touchMoved(float x, float y) { m_entries.touchMoved(0, x, y); }
 void GameLibrary::touchEnded(float x, float y) { m_entries.touchEnded(0, x, y); }
+void GameLibrary::touchCancelled(float x, float y) { m_entries.touchCancelled(0, x, y); }
 
 void GameLibrary::accelerate(double x, double y, double z, double timestamp)
 {

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/JniEntry.h"
 #include "app/host/PlayerBridge.h"
+#include "host/PlayerArgsTable.h"
 
 namespace host {
 
@@ -36,13 +38,17 @@ public:
     void setProjectDir(const std::string& dir);
     void setDataDir(const std::string& dir);
     void setAudioSilent(bool silent);
-    void setPlayerArgs(const std::vector<std::string>& args);
+    // PLAYER_ARGS: the command line as given and the fields saying what it means.
+    void setPlayerArgs(const std::vector<std::string>& args, const std::vector<PlayerArgField>& fields);
+    // A log of the audio requests for RoundProbe (the headless player's).
+    void setAudioRecording(bool on);
 
     void setGLAvailable(bool available);
     void mainLoop(float dt);
     void touchBegan(float x, float y);
     void touchMoved(float x, float y);
     void touchEnded(float x, float y);
+    void touchCancelled(float x, float y);
     void accelerate(double x, double y, double z, double timestamp);
     void enterBackground();
     void enterForeground();
@@ -62,27 +68,31 @@ private:
     void* m_handle = nullptr;
     std::string m_path;
 
+    // Typed from the library's own declarations: a changed signature
+    // fails to compile here.
     struct Entries {
-        int (*onLoad)(void*, void*) = nullptr;
-        void (*nativeInit)(void*, void*, int, int) = nullptr;
-        int (*version)() = nullptr;
-        void (*setProjectDir)(const char*) = nullptr;
-        void (*setDataDir)(const char*) = nullptr;
-        void (*setAudioSilent)(int) = nullptr;
-        void (*setPlayerArgs)(int, const char* const*) = nullptr;
-        void (*setGLAvailable)(int) = nullptr;
-        void (*mainLoop)(float) = nullptr;
-        void (*touchBegan)(int, float, float) = nullptr;
-        void (*touchMoved)(int, float, float) = nullptr;
-        void (*touchEnded)(int, float, float) = nullptr;
-        void (*accelerate)(double, double, double, double) = nullptr;
-        void (*enterBackground)() = nullptr;
-        void (*enterForeground)() = nullptr;
-        int (*execLua)(const char*) = nullptr;
-        long (*nodeCount)() = nullptr;
-        unsigned long (*frameCount)() = nullptr;
-        void (*frameTiming)(double*, double*, unsigned*) = nullptr;
-        void (*roundView)(GameRoundView*) = nullptr;
+        decltype(&JNI_OnLoad) onLoad = nullptr;
+        decltype(&Java_org_oldwoman_game_GameRenderer_nativeInit) nativeInit = nullptr;
+        decltype(&game_bridge_version) version = nullptr;
+        decltype(&game_set_project_dir) setProjectDir = nullptr;
+        decltype(&game_set_data_dir) setDataDir = nullptr;
+        decltype(&game_set_audio_silent) setAudioSilent = nullptr;
+        decltype(&game_set_player_args) setPlayerArgs = nullptr;
+        decltype(&game_set_audio_recording) setAudioRecording = nullptr;
+        decltype(&game_set_gl_available) setGLAvailable = nullptr;
+        decltype(&game_main_loop) mainLoop = nullptr;
+        decltype(&game_touch_began) touchBegan = nullptr;
+        decltype(&game_touch_moved) touchMoved = nullptr;
+        decltype(&game_touch_ended) touchEnded = nullptr;
+        decltype(&game_touch_cancelled) touchCancelled = nullptr;
+        decltype(&game_accelerate) accelerate = nullptr;
+        decltype(&game_enter_background) enterBackground = nullptr;
+        decltype(&game_enter_foreground) enterForeground = nullptr;
+        decltype(&game_exec_lua) execLua = nullptr;
+        decltype(&game_node_count) nodeCount = nullptr;
+        decltype(&game_frame_count) frameCount = nullptr;
+        decltype(&game_frame_timing) frameTiming = nullptr;
+        decltype(&game_round_view) roundView = nullptr;
     } m_entries;
 };
 

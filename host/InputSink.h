@@ -10,6 +10,8 @@ public:
     virtual void touchDown(float x, float y) = 0;
     virtual void touchMove(float x, float y) = 0;
     virtual void touchUp(float x, float y) = 0;
+    // The finger is gone without lifting (the window lost the pointer).
+    virtual void touchCancel(float x, float y) = 0;
     virtual void enterBackground() = 0;
     virtual void enterForeground() = 0;
     virtual void loseGLContext() = 0;

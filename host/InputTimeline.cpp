@@ -29,11 +29,18 @@ const KindName kKinds[] = {
     {"touch-down", InputKind::TouchDown, true},
     {"touch-move", InputKind::TouchMove, true},
     {"touch-up", InputKind::TouchUp, true},
+    {"touch-cancel", InputKind::TouchCancel, true},
     {"background", InputKind::Background, false},
     {"foreground", InputKind::Foreground, false},
     {"context-lost", InputKind::ContextLost, false},
     {"dt", InputKind::Dt, true},
 };
+
+bool isTouch(InputKind kind)
+{
+    return kind == InputKind::TouchDown || kind == InputKind::TouchMove || kind == InputKind::TouchUp ||
+           kind == InputKind::TouchCancel;
+}
 
 // A frame's dt as --fixed-dt allows it.
 constexpr double kMaxDt = 1.0;
@@ -266,7 +273,7 @@ bool InputTimeline::checkTouchBounds(std::string& error) const
     const int width = header ? m_header.frameWidth : m_frameWidth;
     const int height = header ? m_header.frameHeight : m_frameHeight;
     for (const InputEvent& e : m_events) {
-        if (e.kind != InputKind::TouchDown && e.kind != InputKind::TouchMove && e.kind != InputKind::TouchUp) continue;
+        if (!isTouch(e.kind)) continue;
         if (e.x >= 0.f && e.y >= 0.f && e.x <= width && e.y <= height) continue;
         error = at(e.line) + kindName(e.kind) + " at (" + exact(e.x, 9) + ", " + exact(e.y, 9) +
                 ") lies outside the " + formatFrameSize(width, height) + " frame";
@@ -275,8 +282,8 @@ bool InputTimeline::checkTouchBounds(std::string& error) const
     return true;
 }
 
-// One finger: a move or an up needs a down before it, a down needs the
-// finger to be up.
+// One finger: a move, an up or a cancel needs a down before it, a down
+// needs the finger to be up.
 bool InputTimeline::checkTouchOrder(std::string& error) const
 {
     bool down = false;
@@ -287,12 +294,12 @@ bool InputTimeline::checkTouchOrder(std::string& error) const
                 return false;
             }
             down = true;
-        } else if (e.kind == InputKind::TouchMove || e.kind == InputKind::TouchUp) {
+        } else if (isTouch(e.kind)) {
             if (!down) {
                 error = at(e.line) + std::string(kindName(e.kind)) + " without a touch-down before it";
                 return false;
             }
-            if (e.kind == InputKind::TouchUp) down = false;
+            if (e.kind != InputKind::TouchMove) down = false;
         }
     }
     return true;

@@ -11,7 +11,7 @@
 
 namespace host {
 
-enum class InputKind { Tilt, TouchDown, TouchMove, TouchUp, Background, Foreground, ContextLost, Dt };
+enum class InputKind { Tilt, TouchDown, TouchMove, TouchUp, TouchCancel, Background, Foreground, ContextLost, Dt };
 
 struct InputEvent {
     long frame = 0;

@@ -30,6 +30,8 @@ namespace host {
 namespace {
 
 const char kWindowTitle[] = "Old Woman";
+// The library names its data directory the same (AppDelegate).
+const char kApplicationName[] = "oldwoman";
 // A frame that took longer than this (a debugger stop, a dragged window)
 // is stepped as this much, so the round does not leap.
 constexpr double kMaxDt = 0.25;
@@ -86,14 +88,7 @@ Player::~Player()
     m_context.reset();
 }
 
-std::string Player::defaultDataDir()
-{
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg == '/') return std::string(xdg) + "/oldwoman";
-    const char* home = std::getenv("HOME");
-    if (home && *home) return std::string(home) + "/.local/share/oldwoman";
-    return "/tmp/oldwoman-" + std::to_string(static_cast<long>(getuid()));
-}
+std::string Player::defaultDataDir() { return engine::FileUtils::defaultDataDirectory(kApplicationName); }
 
 int Player::run()
 {
@@ -276,9 +271,10 @@ void Player::boot()
     m_library.setProjectDir(m_projectDir);
     m_library.setDataDir(m_dataDir + "/");
     m_library.setAudioSilent(m_options.headless);
+    // Headless, tools and scripts read what would have sounded from RoundProbe.
+    m_library.setAudioRecording(m_options.headless);
     // The scripts read the player's arguments from the first line of main.lua on.
-    m_library.setPlayerArgs(m_options.arguments);
-    m_library.execLua(PlayerArgsTable::chunk(m_options, m_projectDir, m_dataDir));
+    m_library.setPlayerArgs(m_options.arguments, PlayerArgsTable::fields(m_options, m_projectDir, m_dataDir));
     m_library.onLoad();
     m_library.nativeInit(m_options.frameWidth, m_options.frameHeight);
 }
@@ -381,6 +377,9 @@ void Player::applyTimeline(long frame)
         case InputKind::TouchUp:
             touchUp(event.x, event.y);
             break;
+        case InputKind::TouchCancel:
+            touchCancel(event.x, event.y);
+            break;
         case InputKind::Background:
             enterBackground();
             break;
@@ -459,6 +458,14 @@ void Player::touchUp(float x, float y)
     m_fingerDown = false;
     m_recorder.event(m_frame, InputKind::TouchUp, x, y);
     m_library.touchEnded(x, y);
+}
+
+void Player::touchCancel(float x, float y)
+{
+    if (!m_fingerDown) return;
+    m_fingerDown = false;
+    m_recorder.event(m_frame, InputKind::TouchCancel, x, y);
+    m_library.touchCancelled(x, y);
 }
 
 void Player::enterBackground()

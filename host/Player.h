@@ -34,14 +34,15 @@ public:
     // stderr says what failed.
     int run();
 
-    // The per-user data directory: $XDG_DATA_HOME/oldwoman, else
-    // $HOME/.local/share/oldwoman.
+    // The per-user data directory (FileUtils::defaultDataDirectory, the
+    // library's own rule).
     static std::string defaultDataDir();
 
     // InputSink
     void touchDown(float x, float y) override;
     void touchMove(float x, float y) override;
     void touchUp(float x, float y) override;
+    void touchCancel(float x, float y) override;
     void enterBackground() override;
     void enterForeground() override;
     void loseGLContext() override;

@@ -1,66 +1,52 @@
 #include "host/PlayerArgsTable.h"
 
-#include <cstdio>
-
 namespace host {
 
 namespace {
 
-std::string number(double value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.17g", value);
-    return text;
-}
+class FieldList {
+public:
+    void text(const std::string& path, const std::string& value) { m_fields.push_back({path, GAME_ARG_TEXT, value, 0.0}); }
+    void number(const std::string& path, double value) { m_fields.push_back({path, GAME_ARG_NUMBER, "", value}); }
+    void flag(const std::string& path, bool value) { m_fields.push_back({path, GAME_ARG_FLAG, "", value ? 1.0 : 0.0}); }
+    void table(const std::string& path) { m_fields.push_back({path, GAME_ARG_TABLE, "", 0.0}); }
+    // Only when given.
+    void textIfAny(const std::string& path, const std::string& value)
+    {
+        if (!value.empty()) text(path, value);
+    }
+    std::vector<PlayerArgField> take() { return std::move(m_fields); }
 
-std::string field(const std::string& name, const std::string& value)
-{
-    return "PLAYER_ARGS." + name + " = " + value + "\n";
-}
+private:
+    std::vector<PlayerArgField> m_fields;
+};
 
 }  // namespace
 
-std::string PlayerArgsTable::quote(const std::string& s)
+std::vector<PlayerArgField> PlayerArgsTable::fields(const PlayerOptions& options, const std::string& projectDir,
+                                                    const std::string& dataDir)
 {
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        if (c == '\\' || c == '"') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 32 || c == 127) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\%03u", static_cast<unsigned>(c));
-            out += escape;
-        } else {
-            out += static_cast<char>(c);
-        }
+    FieldList f;
+    f.text("project", projectDir);
+    f.flag("headless", options.headless);
+    f.number("frames", static_cast<double>(options.frames));
+    f.number("fixed_dt", options.fixedDt);
+    if (options.hasSeed) f.number("seed", static_cast<double>(options.seed));
+    f.number("frame_width", options.frameWidth);
+    f.number("frame_height", options.frameHeight);
+    f.text("data_dir", dataDir);
+    f.textIfAny("input", options.inputFile);
+    f.textIfAny("device", options.device);
+    f.textIfAny("record", options.recordFile);
+    f.textIfAny("replay", options.replayFile);
+    f.flag("stats", options.stats);
+    f.table("screenshots");
+    for (size_t i = 0; i < options.screenshots.size(); ++i) {
+        const std::string entry = "screenshots." + std::to_string(i + 1);
+        f.number(entry + ".frame", static_cast<double>(options.screenshots[i].frame));
+        f.text(entry + ".path", options.screenshots[i].path);
     }
-    return out + "\"";
-}
-
-std::string PlayerArgsTable::chunk(const PlayerOptions& options, const std::string& projectDir,
-                                   const std::string& dataDir)
-{
-    std::string code = "PLAYER_ARGS = type(PLAYER_ARGS) == \"table\" and PLAYER_ARGS or {}\n";
-    code += field("project", quote(projectDir));
-    code += field("headless", options.headless ? "true" : "false");
-    code += field("frames", number(static_cast<double>(options.frames)));
-    code += field("fixed_dt", number(options.fixedDt));
-    if (options.hasSeed) code += field("seed", number(static_cast<double>(options.seed)));
-    code += field("frame_width", number(options.frameWidth));
-    code += field("frame_height", number(options.frameHeight));
-    code += field("data_dir", quote(dataDir));
-    if (!options.inputFile.empty()) code += field("input", quote(options.inputFile));
-    if (!options.device.empty()) code += field("device", quote(options.device));
-    if (!options.recordFile.empty()) code += field("record", quote(options.recordFile));
-    if (!options.replayFile.empty()) code += field("replay", quote(options.replayFile));
-    code += field("stats", options.stats ? "true" : "false");
-    std::string shots = "{";
-    for (const ScreenshotRequest& shot : options.screenshots) {
-        shots += "{frame = " + number(static_cast<double>(shot.frame)) + ", path = " + quote(shot.path) + "}, ";
-    }
-    code += field("screenshots", shots + "}");
-    return code;
+    return f.take();
 }
 
 }  // namespace host

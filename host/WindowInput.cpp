@@ -77,97 +77,135 @@ void WindowInput::handle(const void* raw)
 {
     const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
     if (!m_gameInput) {
-        if (event.type == SDL_QUIT || (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE)) {
-            m_sink.quit();
-        } else if (event.type == SDL_KEYDOWN && !event.key.repeat) {
-            handleSimulatorKey(event.key.keysym.sym, event.key.keysym.mod);
-        }
+        handleOutsideGame(raw);
         return;
     }
-    float x = 0.f;
-    float y = 0.f;
     switch (event.type) {
     case SDL_QUIT:
         m_sink.quit();
         break;
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT && !m_fingerDown) {
-            m_window.windowToFrame(event.button.x, event.button.y, x, y);
-            m_fingerDown = true;
-            m_fingerX = x;
-            m_fingerY = y;
-            m_sink.touchDown(x, y);
-        }
-        break;
     case SDL_MOUSEMOTION:
-        if (m_fingerDown) {
-            m_window.windowToFrame(event.motion.x, event.motion.y, x, y);
-            m_fingerX = x;
-            m_fingerY = y;
-            m_sink.touchMove(x, y);
-        }
-        break;
     case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT && m_fingerDown) {
-            m_window.windowToFrame(event.button.x, event.button.y, x, y);
-            m_fingerDown = false;
-            m_sink.touchUp(x, y);
-        }
+        handleMouse(raw);
         break;
     case SDL_KEYDOWN:
-        if (event.key.repeat || handleSimulatorKey(event.key.keysym.sym, event.key.keysym.mod)) break;
-        if (event.key.keysym.sym == SDLK_ESCAPE) {
-            m_sink.quit();
-        } else if (event.key.keysym.sym == SDLK_b) {
-            m_backgroundByKey = !m_backgroundByKey;
-            if (m_backgroundByKey) {
-                m_sink.enterBackground();
-            } else {
-                m_sink.enterForeground();
-            }
-        } else if (event.key.keysym.sym == SDLK_l) {
-            m_sink.loseGLContext();
-        }
+        handleKey(raw);
         break;
     case SDL_CONTROLLERDEVICEADDED:
-        openController(event.cdevice.which);
-        break;
     case SDL_CONTROLLERDEVICEREMOVED:
-        if (m_controller &&
-            SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(m_controller)) == event.cdevice.which) {
-            SDL_GameControllerClose(m_controller);
-            m_controller = nullptr;
-            m_tilt.setStick(0.f, 0.f);
-        }
+        handleController(raw);
         break;
     case SDL_WINDOWEVENT:
-        switch (event.window.event) {
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            if (!m_backgroundByWindow && !m_backgroundByKey) {
-                m_backgroundByWindow = true;
-                // A finger cannot stay on a screen that went away.
-                if (m_fingerDown) {
-                    m_fingerDown = false;
-                    m_sink.touchUp(m_fingerX, m_fingerY);
-                }
-                m_sink.enterBackground();
-            }
-            break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            if (m_backgroundByWindow) {
-                m_backgroundByWindow = false;
-                m_sink.enterForeground();
-            }
-            break;
-        default:
-            break;
+        handleWindow(raw);
+        break;
+    default:
+        break;
+    }
+}
+
+void WindowInput::handleOutsideGame(const void* raw)
+{
+    const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
+    if (event.type == SDL_QUIT || (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE)) {
+        m_sink.quit();
+    } else if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+        handleSimulatorKey(event.key.keysym.sym, event.key.keysym.mod);
+    }
+}
+
+void WindowInput::handleMouse(const void* raw)
+{
+    const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
+    float x = 0.f;
+    float y = 0.f;
+    if (event.type == SDL_MOUSEMOTION) {
+        if (!m_fingerDown) return;
+        m_window.windowToFrame(event.motion.x, event.motion.y, x, y);
+        m_fingerX = x;
+        m_fingerY = y;
+        m_sink.touchMove(x, y);
+        return;
+    }
+    if (event.button.button != SDL_BUTTON_LEFT) return;
+    const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+    if (down == m_fingerDown) return;  // a second down, or an up of a cancelled touch
+    m_window.windowToFrame(event.button.x, event.button.y, x, y);
+    m_fingerDown = down;
+    m_fingerX = x;
+    m_fingerY = y;
+    if (down) {
+        m_sink.touchDown(x, y);
+    } else {
+        m_sink.touchUp(x, y);
+    }
+}
+
+void WindowInput::handleKey(const void* raw)
+{
+    const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
+    if (event.key.repeat || handleSimulatorKey(event.key.keysym.sym, event.key.keysym.mod)) return;
+    if (event.key.keysym.sym == SDLK_ESCAPE) {
+        m_sink.quit();
+    } else if (event.key.keysym.sym == SDLK_b) {
+        m_backgroundByKey = !m_backgroundByKey;
+        if (m_backgroundByKey) {
+            m_sink.enterBackground();
+        } else {
+            m_sink.enterForeground();
+        }
+    } else if (event.key.keysym.sym == SDLK_l) {
+        m_sink.loseGLContext();
+    }
+}
+
+void WindowInput::handleController(const void* raw)
+{
+    const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
+    if (event.type == SDL_CONTROLLERDEVICEADDED) {
+        openController(event.cdevice.which);
+        return;
+    }
+    if (m_controller && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(m_controller)) == event.cdevice.which) {
+        SDL_GameControllerClose(m_controller);
+        m_controller = nullptr;
+        m_tilt.setStick(0.f, 0.f);
+    }
+}
+
+void WindowInput::handleWindow(const void* raw)
+{
+    const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_LEAVE:
+        cancelTouch();
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        if (!m_backgroundByWindow && !m_backgroundByKey) {
+            m_backgroundByWindow = true;
+            // A finger cannot stay on a screen that went away.
+            cancelTouch();
+            m_sink.enterBackground();
+        }
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        if (m_backgroundByWindow) {
+            m_backgroundByWindow = false;
+            m_sink.enterForeground();
         }
         break;
     default:
         break;
     }
+}
+
+void WindowInput::cancelTouch()
+{
+    if (!m_fingerDown) return;
+    m_fingerDown = false;
+    m_sink.touchCancel(m_fingerX, m_fingerY);
 }
 
 }  // namespace host

@@ -1,6 +1,8 @@
 // Turns the window's SDL events into game input: the left mouse button is
 // the finger, arrow keys / WASD and a controller's left stick tilt the
-// phone, minimising or losing focus (or B) goes to the background and back,
+// phone, minimising or losing focus (or B) goes to the background and back
+// (a touch the window loses that way, or by the pointer leaving it with the
+// button held, is cancelled),
 // L loses the GL context, Esc or closing the window quits; F11, F12, F3
 // and Ctrl+R go to the simulator's commands.
 #pragma once
@@ -29,8 +31,18 @@ public:
     // timeoutMs) instead of spinning.
     void waitForEvent(int timeoutMs);
 
+    // One event (a const SDL_Event*); poll() and waitForEvent() feed it.
+    void handle(const void* event);
+
 private:
-    void handle(const void* event);  // const SDL_Event*
+    // During a replay: quitting and the simulator keys only.
+    void handleOutsideGame(const void* event);
+    void handleMouse(const void* event);
+    void handleKey(const void* event);
+    void handleController(const void* event);
+    void handleWindow(const void* event);
+    // The finger, if down, is gone without lifting.
+    void cancelTouch();
     void updateKeys();
     void openController(int deviceIndex);
     // True when the key was a simulator key.

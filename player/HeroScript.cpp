@@ -43,14 +43,14 @@ bool debug_giveProp(int propId)
 {
     Actor* h = hero();
     if (!h || h->getParent() == nullptr) {
-        engine::log("Hero", "debug_giveProp(%d): no hero on the field", propId);
+        engine::log("hero", "debug_giveProp(%d): no hero on the field", propId);
         return false;
     }
     if (h->getMode() == ActorMode::Dying || GlobalObj::getInstance()->m_ActorDead) {
-        engine::log("Hero", "debug_giveProp(%d): the hero is down", propId);
+        engine::log("hero", "debug_giveProp(%d): the hero is down", propId);
         return false;
     }
-    engine::log("Hero", "debug_giveProp(%d): group %d", propId, propId / 3);
+    engine::log("hero", "debug_giveProp(%d): group %d", propId, propId / 3);
     h->eatProp(propId);
     return true;
 }

@@ -188,7 +188,7 @@ void GameLayer::buildHud()
             break;
         }
         if (!node) {
-            engine::log("GameLayer", "HUD element %s is missing", e.file);
+            engine::log("scene", "HUD element %s is missing", e.file);
             continue;
         }
         node->setPosition(at);
@@ -200,7 +200,7 @@ void GameLayer::buildHud()
     m_PauseButtonPressed = engine::Sprite::create(kPausePressedPicture);
     for (engine::Sprite* button : {m_PauseButton, m_PauseButtonPressed}) {
         if (!button) {
-            engine::log("GameLayer", "a pause button picture is missing");
+            engine::log("scene", "a pause button picture is missing");
             continue;
         }
         button->setPosition(pauseAt);
@@ -224,7 +224,7 @@ void GameLayer::setMusicCycle(int position)
 {
     // The position indexes the track table.
     if (position < 1 || position > static_cast<int>(std::size(kMusicCycle))) {
-        engine::log("GameLayer", "music cycle position %d is not 1-3; kept at %d", position, musicCycle);
+        engine::log("scene", "music cycle position %d is not 1-3; kept at %d", position, musicCycle);
         return;
     }
     musicCycle = position;
@@ -403,7 +403,7 @@ void GameLayer::randomScene()
     const Background& bg = kBackgrounds[index];
     m_Background = engine::Sprite::create(bg.picture);
     if (!m_Background) {
-        engine::log("GameLayer", "background %s is missing", bg.picture);
+        engine::log("scene", "background %s is missing", bg.picture);
         return;
     }
     const engine::Size win = winSize();

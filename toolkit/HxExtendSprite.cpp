@@ -47,7 +47,7 @@ HxExtendSprite* HxExtendSprite::createWithTextureName(const engine::Rect& rect, 
 {
     engine::Texture2D* texture = engine::TextureCache::getInstance()->textureForKey(name);
     if (!texture) {
-        engine::log("HxExtendSprite", "texture '%s' is not in the texture cache", name.c_str());
+        engine::log("toolkit", "texture '%s' is not in the texture cache", name.c_str());
         return nullptr;
     }
     return create(rect, texture);

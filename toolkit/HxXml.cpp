@@ -14,7 +14,7 @@ HxXml::HxXml()
 {
     m_Strings = engine::PropertyList::dictionaryFromFile("xml/string.xml");
     if (!m_Strings) {
-        engine::log("HxXml", "string table 'xml/string.xml' could not be read; every key reads as empty");
+        engine::log("toolkit", "string table 'xml/string.xml' could not be read; every key reads as empty");
         m_Strings = engine::Dictionary::create();
     }
     m_Strings->retain();

@@ -11,8 +11,6 @@
 
 namespace {
 
-const char* const kTag = "ResourcesManager";
-
 std::string filePath(const std::string& dir, const std::string& name, const char* extension)
 {
     return dir + "/" + name + extension;
@@ -35,7 +33,7 @@ void ResourcesManager::loadSpx(const std::string& dir, const std::string& name)
 {
     const std::string picture = filePath(dir, name, ".png");
     engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(picture);
-    if (!texture) engine::log(kTag, "animation '%s': picture '%s' is missing; it draws nothing", name.c_str(), picture.c_str());
+    if (!texture) engine::log("toolkit", "animation '%s': picture '%s' is missing; it draws nothing", name.c_str(), picture.c_str());
     SPXData* data = SPXData::create();
     data->readSpxFile(filePath(dir, name, ".sprite"), texture);
     m_SpxCache->setObject(data, name);
@@ -57,7 +55,7 @@ HxSpriteX* ResourcesManager::getSpriteX(const std::string& name)
 {
     SPXData* data = getSpxData(name);
     if (!data) {
-        engine::log(kTag, "animation '%s' is not loaded; no sprite", name.c_str());
+        engine::log("toolkit", "animation '%s' is not loaded; no sprite", name.c_str());
         return nullptr;
     }
     return HxSpriteX::createSpriteX(data);
@@ -67,7 +65,7 @@ void ResourcesManager::releaseSpx(const std::string& name)
 {
     SPXData* data = getSpxData(name);
     if (!data) {
-        engine::log(kTag, "animation '%s' is not loaded; nothing to release", name.c_str());
+        engine::log("toolkit", "animation '%s' is not loaded; nothing to release", name.c_str());
         return;
     }
     if (data->getTexture2D()) releaseTexture2D(data->getTexture2D());

@@ -8,8 +8,6 @@
 
 namespace {
 
-const char* const kTag = "SPXData";
-
 const std::vector<int16_t> kEmptyRecord;
 
 // Which texture corner each quad corner takes, per transform: bottom-left,
@@ -98,7 +96,7 @@ bool SPXData::readStream(DataInputStream* stream, engine::Texture2D* texture, co
         init();
     }
     if (m_Problem.empty()) return true;
-    engine::log(kTag, "SPX file '%s' is damaged (%s); loaded as far as it can be read", name.c_str(),
+    engine::log("toolkit", "SPX file '%s' is damaged (%s); loaded as far as it can be read", name.c_str(),
                 m_Problem.c_str());
     return false;
 }

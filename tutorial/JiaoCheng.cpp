@@ -40,7 +40,7 @@ void wellDone(Actor* hero, float wait, void (Actor::*next)())
 {
     engine::Node* layer = field();
     if (!layer || !hero) {
-        engine::log("JiaoCheng", "no play field or hero, the tutorial cannot move on");
+        engine::log("tutorial", "no play field or hero, the tutorial cannot move on");
         return;
     }
     const engine::Size win = TeachHint::winSize();

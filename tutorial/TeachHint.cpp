@@ -27,7 +27,7 @@ engine::Node* add(engine::Node* parent, const char* picture, const engine::Vec2&
     if (files.isFileExist(files.fullPathForFilename(picture)))
         hint = engine::Sprite::create(picture);
     else
-        engine::log("TeachHint", "no hint picture \"%s\", the tutorial goes on without it", picture);
+        engine::log("tutorial", "no hint picture \"%s\", the tutorial goes on without it", picture);
     if (!hint) hint = engine::Node::create();
     hint->setPosition(at);
     if (tag == engine::Node::kInvalidTag)

@@ -123,7 +123,7 @@ void GameObjManager::blindLayer(engine::Node* layer) { m_CurLayer.reset(layer); 
 bool GameObjManager::checkLayer(const char* what) const
 {
     if (m_CurLayer) return true;
-    engine::log("GameObjManager", "no play-field layer bound, %s not created", what);
+    engine::log("world", "no play-field layer bound, %s not created", what);
     return false;
 }
 
@@ -145,7 +145,7 @@ Monster* GameObjManager::createMonster(int kind, int moveAI)
     for (const MonsterLook& row : kMonsterLooks)
         if (row.kind == kind) look = &row;
     if (!look) {
-        engine::log("GameObjManager", "no monster of kind %d", kind);
+        engine::log("world", "no monster of kind %d", kind);
         return nullptr;
     }
     if (!checkLayer("monster")) return nullptr;

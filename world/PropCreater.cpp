@@ -21,7 +21,7 @@ void PropCreater::update(float)
 
     const int owned = LuaEx::getInt("JiNeng_Num_t", "jinengNum");
     if (owned <= 0) {
-        if (!m_NoSkillsLogged) engine::log("PropCreater", "no owned skills (jinengNum %d), no props", owned);
+        if (!m_NoSkillsLogged) engine::log("world", "no owned skills (jinengNum %d), no props", owned);
         m_NoSkillsLogged = true;
         return;
     }

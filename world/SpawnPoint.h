@@ -33,7 +33,7 @@ engine::Vec2 awayFromHero(Draw draw)
     engine::Vec2 p = draw();
     for (int n = 1; nearHero(p); ++n) {
         if (n == kMaxDraws) {
-            engine::log("SpawnPoint", "no point outside the hero's square after %d draws", n);
+            engine::log("world", "no point outside the hero's square after %d draws", n);
             break;
         }
         p = draw();

@@ -8,12 +8,13 @@ extern "C" {
 #include <cstring>
 #include <string>
 
-#include "app/ProjectConfig.h"
+#include "app/host/PlayerArgsBuilder.h"
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/RecordingAudioBackend.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/ProgressTimer.h"
@@ -83,33 +84,25 @@ void game_set_data_dir(const char* dir)
 
 void game_set_audio_silent(int silent) { engine::AudioEngine::getInstance()->setForceSilent(silent != 0); }
 
-void game_set_script_file(const char* path)
+void game_set_player_args(int argc, const char* const* argv, int field_count, const GamePlayerArg* fields)
 {
-    ProjectConfig::getInstance()->setScriptFile(path && *path ? path : ProjectConfig::kDefaultScriptFile);
-}
-
-void game_set_debugger_type(int type) { ProjectConfig::getInstance()->setDebuggerType(type); }
-
-void game_set_player_args(int argc, const char* const* argv)
-{
-    // Built with the C API, not as source text, so every byte of an
-    // argument (a carriage return of a pasted chunk too) arrives as given.
     // The Lua state may not exist yet: asking for it makes it.
     lua_State* L = engine::LuaEngine::getInstance()->getLuaStack()->getLuaState();
-    int top = lua_gettop(L);
-    if (!lua_checkstack(L, 4)) {
-        engine::log("player", "no room on the Lua stack for PLAYER_ARGS");
-        return;
+    PlayerArgsBuilder::build(L, argc, argv, field_count, fields);
+}
+
+void game_set_audio_recording(int on)
+{
+    // Kept for the process: the audio engine holds on to it until replaced.
+    static engine::RecordingAudioBackend recorder;
+    engine::AudioEngine* audio = engine::AudioEngine::getInstance();
+    if (on) {
+        recorder.clearRequests();
+        recorder.setMaxRequests(GAME_AUDIO_LOG_MAX);
+        audio->installBackend(&recorder);
+    } else if (audio->getInstalledBackend() == &recorder) {
+        audio->installBackend(nullptr);
     }
-    lua_pushstring(L, "PLAYER_ARGS");
-    lua_createtable(L, argc > 0 ? argc : 0, 0);
-    for (int i = 0; i < argc; ++i) {
-        lua_pushstring(L, argv && argv[i] ? argv[i] : "");
-        lua_rawseti(L, -2, i + 1);
-    }
-    // Raw: a script's guard on new globals cannot raise outside a protected call.
-    lua_rawset(L, LUA_GLOBALSINDEX);
-    lua_settop(L, top);
 }
 
 void game_set_gl_available(int available) { engine::GLContext::setAvailable(available != 0); }
@@ -151,7 +144,7 @@ int game_exec_lua(const char* code)
     int top = lua_gettop(L);
     int status = luaL_loadbuffer(L, code, std::strlen(code), "player --exec-at");
     if (status == 0) status = lua_pcall(L, 0, 0, 0);
-    if (status != 0) engine::log("player", "Lua chunk failed: %s", lua_tostring(L, -1) ? lua_tostring(L, -1) : "?");
+    if (status != 0) engine::log("app", "Lua chunk failed: %s", lua_tostring(L, -1) ? lua_tostring(L, -1) : "?");
     lua_settop(L, top);
     return status;
 }

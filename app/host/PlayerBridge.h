@@ -10,24 +10,35 @@
 extern "C" {
 #endif
 
-#define GAME_PLAYER_BRIDGE_VERSION 2
+#define GAME_PLAYER_BRIDGE_VERSION 3
 
 int game_bridge_version(void);
 
+/* A named field of the scripts' global table "PLAYER_ARGS", beside the
+ * argument list: path names it, its parts joined by dots, a part of digits
+ * being a list position ("screenshots.1.frame"); tables on the way are made. */
+enum { GAME_ARG_TEXT, GAME_ARG_NUMBER, GAME_ARG_FLAG, GAME_ARG_TABLE };
+typedef struct GamePlayerArg {
+    const char* path;
+    int kind;          /* GAME_ARG_TEXT, _NUMBER, _FLAG or _TABLE (an empty one) */
+    const char* text;  /* TEXT */
+    double number;     /* NUMBER; FLAG: 0 is false */
+} GamePlayerArg;
+
 /* Before native init: the package directory ("" keeps the working
  * directory), where the settings store lives, whether audio stays silent,
- * and the player's arguments for the scripts' global table "PLAYER_ARGS". */
+ * and "PLAYER_ARGS": the player's command line as given (PLAYER_ARGS[1..n])
+ * and the named fields saying what it means. */
 void game_set_project_dir(const char* dir);
 void game_set_data_dir(const char* dir);
 void game_set_audio_silent(int silent);
-void game_set_player_args(int argc, const char* const* argv);
+void game_set_player_args(int argc, const char* const* argv, int field_count, const GamePlayerArg* fields);
 
-/* Before native init, overrides of the project configuration (see
- * ProjectConfig): the main script's path ("$PROJDIR" stands for the project
- * directory; "" or null restores the default) and the script debugger type
- * (0 none). */
-void game_set_script_file(const char* path);
-void game_set_debugger_type(int type);
+/* Before native init: keep (1) or stop keeping (0) a log of what the audio
+ * engine is asked, which the scripts read through RoundProbe.audioRequests
+ * (the newest GAME_AUDIO_LOG_MAX requests). Sound stays silent meanwhile. */
+#define GAME_AUDIO_LOG_MAX 4096
+void game_set_audio_recording(int on);
 
 /* The host has made a GL ES 2.0 context current (1) or lost it (0). */
 void game_set_gl_available(int available);
@@ -35,7 +46,8 @@ void game_set_gl_available(int available);
 /* One frame of dt seconds: scheduler, scene swap, draw, pool drain. */
 void game_main_loop(float dt);
 
-/* Touches in frame pixels, origin at the top-left corner. */
+/* Touches in frame pixels, origin at the top-left corner; a cancelled touch
+ * ends without acting (the finger left the screen some other way). */
 void game_touch_began(int id, float x, float y);
 void game_touch_moved(int id, float x, float y);
 void game_touch_ended(int id, float x, float y);

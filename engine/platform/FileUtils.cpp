@@ -173,22 +173,22 @@ std::string FileUtils::getStringFromFile(const std::string& filename) const
 std::string FileUtils::getWritablePath() const
 {
     std::string dir = m_writablePath;
-    if (dir.empty()) {
-        const char* xdg = std::getenv("XDG_DATA_HOME");
-        const char* home = std::getenv("HOME");
-        if (xdg && *xdg)
-            dir = joinPath(xdg, m_applicationName);
-        else if (home && *home)
-            dir = joinPath(joinPath(home, ".local/share"), m_applicationName);
-        else
-            dir = "/tmp/" + m_applicationName;
-    }
+    if (dir.empty()) dir = defaultDataDirectory(m_applicationName);
     if (dir.back() != '/') dir += '/';
     if (!makeDirectories(dir)) log("file", "cannot create the data directory \"%s\"", dir.c_str());
     return dir;
 }
 
 void FileUtils::setWritablePath(const std::string& dir) { m_writablePath = dir; }
+
+std::string FileUtils::defaultDataDirectory(const std::string& applicationName)
+{
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg == '/') return joinPath(xdg, applicationName);
+    const char* home = std::getenv("HOME");
+    if (home && *home) return joinPath(joinPath(home, ".local/share"), applicationName);
+    return "/tmp/" + applicationName + "-" + std::to_string(static_cast<long>(getuid()));
+}
 
 std::string FileUtils::directoryOf(const std::string& path)
 {

@@ -55,6 +55,11 @@ public:
 
     // Directory part of a path without the trailing slash ("" for none).
     static std::string directoryOf(const std::string& path);
+    // The per-user data directory of an application, without a trailing
+    // slash: $XDG_DATA_HOME/<name> when that is absolute (a relative one
+    // would follow the working directory), else ~/.local/share/<name>,
+    // else /tmp/<name>-<uid> (per user: /tmp is shared).
+    static std::string defaultDataDirectory(const std::string& applicationName);
 
 private:
     enum class ReadResult { Ok, Missing, Refused };

@@ -11,6 +11,15 @@ void RecordingAudioBackend::record(const char* op, const std::string& path, bool
     r.id = id;
     r.release = release;
     m_requests.push_back(std::move(r));
+    if (m_maxRequests > 0 && m_requests.size() > m_maxRequests) {
+        m_requests.erase(m_requests.begin(), m_requests.begin() + (m_requests.size() - m_maxRequests));
+    }
+}
+
+void RecordingAudioBackend::setMaxRequests(size_t max)
+{
+    m_maxRequests = max;
+    if (max > 0 && m_requests.size() > max) m_requests.erase(m_requests.begin(), m_requests.end() - max);
 }
 
 void RecordingAudioBackend::playMusic(const std::string& path, bool loop)

@@ -1,6 +1,6 @@
 // A silent backend that also keeps every request it gets, oldest first, so
-// that tests (which install it) can see what was asked of the audio engine.
-// Production installs none and keeps no log.
+// that tests and the headless player (which install it) can see what was
+// asked of the audio engine. A phone installs none and keeps no log.
 #pragma once
 
 #include <string>
@@ -41,12 +41,15 @@ public:
 
     const std::vector<AudioRequest>& requests() const { return m_requests; }
     void clearRequests() { m_requests.clear(); }
+    // Keeps only the newest max requests (0: all), so a long run stays small.
+    void setMaxRequests(size_t max);
 
 private:
     void record(const char* op, const std::string& path = "", bool loop = false, unsigned int id = 0,
                 bool release = false);
 
     std::vector<AudioRequest> m_requests;
+    size_t m_maxRequests = 0;
 };
 
 }  // namespace engine

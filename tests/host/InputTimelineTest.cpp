@@ -71,6 +71,9 @@ TEST(InputTimeline, BadLinesNameTheirLine)
         {"\n\n5 touch-move 1 1\n", "line 3: touch-move without a touch-down"},
         {"5 touch-down 1 1\n6 touch-down 2 2\n", "line 2: touch-down while the finger is already down"},
         {"5 touch-down 1 1\n6 touch-up 1 1\n7 touch-up 1 1\n", "line 3: touch-up without a touch-down"},
+        {"5 touch-down 1 1\n6 touch-cancel 1 1\n7 touch-move 1 1\n", "line 3: touch-move without a touch-down"},
+        {"5 touch-cancel 1 1\n", "line 1: touch-cancel without a touch-down"},
+        {"5 touch-down 1 1\n6 touch-cancel 855 1\n", "line 2: touch-cancel at (855, 1) lies outside"},
     };
     for (const Case& c : cases) {
         InputTimeline timeline(854, 480);
@@ -156,6 +159,8 @@ TEST(InputTimeline, FormattedEventsReadBackExactly)
         {8, InputKind::TouchDown, 427.123456f, 1.f / 3.f, 0},
         {8, InputKind::TouchMove, 853.999f, 479.5f, 0},
         {9, InputKind::TouchUp, 0.f, 480.f, 0},
+        {9, InputKind::TouchDown, 5.f, 6.f, 0},
+        {9, InputKind::TouchCancel, 7.25f, 8.f, 0},
         {9, InputKind::Dt, 0.0123456789f, 0.f, 0},
         {10, InputKind::Background, 0.f, 0.f, 0},
         {11, InputKind::Foreground, 0.f, 0.f, 0},
@@ -166,8 +171,8 @@ TEST(InputTimeline, FormattedEventsReadBackExactly)
     InputTimeline timeline(854, 480);
     std::string error;
     ASSERT_TRUE(timeline.parse(text, error)) << error << "\n" << text;
-    ASSERT_EQ(timeline.events().size(), 8u);
-    for (size_t i = 0; i < 8; ++i) {
+    ASSERT_EQ(timeline.events().size(), 10u);
+    for (size_t i = 0; i < 10; ++i) {
         const InputEvent& e = timeline.events()[i];
         EXPECT_EQ(e.frame, events[i].frame) << i;
         EXPECT_EQ(e.kind, events[i].kind) << i;

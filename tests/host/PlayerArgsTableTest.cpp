@@ -1,42 +1,37 @@
 #include <gtest/gtest.h>
 
-#include <lua.hpp>
-
 #include <string>
 
 #include "host/PlayerArgsTable.h"
 
+using host::PlayerArgField;
 using host::PlayerArgsTable;
 using host::PlayerOptions;
 
 namespace {
 
-class LuaState {
-public:
-    LuaState() : L(luaL_newstate()) { luaL_openlibs(L); }
-    ~LuaState() { lua_close(L); }
-    // Runs code; on failure the test fails with Lua's message.
-    void run(const std::string& code)
-    {
-        int status = luaL_loadbuffer(L, code.data(), code.size(), "test") || lua_pcall(L, 0, 0, 0);
-        ASSERT_EQ(status, 0) << lua_tostring(L, -1) << "\n" << code;
+// The field at path as "kind:value" ("" when there is none).
+std::string field(const std::vector<PlayerArgField>& fields, const std::string& path)
+{
+    for (const PlayerArgField& f : fields) {
+        if (f.path != path) continue;
+        switch (f.kind) {
+        case GAME_ARG_TEXT:
+            return "text:" + f.text;
+        case GAME_ARG_NUMBER:
+            return "number:" + std::to_string(f.number);
+        case GAME_ARG_FLAG:
+            return f.number != 0.0 ? "flag:true" : "flag:false";
+        default:
+            return "table";
+        }
     }
-    std::string string(const std::string& expression)
-    {
-        run("__result = " + expression);
-        lua_getglobal(L, "__result");
-        size_t n = 0;
-        const char* s = lua_tolstring(L, -1, &n);
-        std::string out = s ? std::string(s, n) : std::string("<not a string>");
-        lua_pop(L, 1);
-        return out;
-    }
-    lua_State* L;
-};
+    return "";
+}
 
 }  // namespace
 
-TEST(PlayerArgsTable, FieldsReadBackInLuaBesideTheArgumentList)
+TEST(PlayerArgsTable, FieldsSayWhatTheCommandLineMeans)
 {
     PlayerOptions o;
     o.headless = true;
@@ -49,39 +44,34 @@ TEST(PlayerArgsTable, FieldsReadBackInLuaBesideTheArgumentList)
     o.inputFile = "in.txt";
     o.stats = true;
     o.screenshots.push_back({300, "shot \"one\".png"});
+    o.screenshots.push_back({310, "two.png"});
 
-    LuaState lua;
-    lua.run("PLAYER_ARGS = {'--headless', '--frames', '300'}");  // as the library sets the list
-    lua.run(PlayerArgsTable::chunk(o, "/pkg/dir", "/data/dir"));
-    EXPECT_EQ(lua.string("PLAYER_ARGS[1] .. PLAYER_ARGS[3]"), "--headless300");
-    EXPECT_EQ(lua.string("PLAYER_ARGS.project"), "/pkg/dir");
-    EXPECT_EQ(lua.string("PLAYER_ARGS.data_dir"), "/data/dir");
-    EXPECT_EQ(lua.string("tostring(PLAYER_ARGS.headless)"), "true");
-    EXPECT_EQ(lua.string("tostring(PLAYER_ARGS.stats)"), "true");
-    EXPECT_EQ(lua.string("tostring(PLAYER_ARGS.frames)"), "300");
-    EXPECT_EQ(lua.string("tostring(PLAYER_ARGS.fixed_dt == 1/60)"), "true");
-    EXPECT_EQ(lua.string("tostring(PLAYER_ARGS.seed)"), "42");
-    EXPECT_EQ(lua.string("PLAYER_ARGS.frame_width .. 'x' .. PLAYER_ARGS.frame_height"), "1280x720");
-    EXPECT_EQ(lua.string("PLAYER_ARGS.input"), "in.txt");
-    EXPECT_EQ(lua.string("PLAYER_ARGS.screenshots[1].frame .. ' ' .. PLAYER_ARGS.screenshots[1].path"),
-              "300 shot \"one\".png");
+    const std::vector<PlayerArgField> f = PlayerArgsTable::fields(o, "/pkg/dir", "/data/dir");
+    EXPECT_EQ(field(f, "project"), "text:/pkg/dir");
+    EXPECT_EQ(field(f, "data_dir"), "text:/data/dir");
+    EXPECT_EQ(field(f, "headless"), "flag:true");
+    EXPECT_EQ(field(f, "stats"), "flag:true");
+    EXPECT_EQ(field(f, "frames"), "number:300.000000");
+    EXPECT_EQ(field(f, "seed"), "number:42.000000");
+    EXPECT_EQ(field(f, "frame_width") + " " + field(f, "frame_height"), "number:1280.000000 number:720.000000");
+    EXPECT_EQ(field(f, "input"), "text:in.txt");
+    for (const PlayerArgField& one : f) {
+        if (one.path == "fixed_dt") {
+            EXPECT_EQ(one.number, 1.0 / 60.0);  // exactly, not as printed
+        }
+    }
+    EXPECT_EQ(field(f, "screenshots"), "table");
+    EXPECT_EQ(field(f, "screenshots.1.frame") + " " + field(f, "screenshots.1.path"),
+              "number:300.000000 text:shot \"one\".png");
+    EXPECT_EQ(field(f, "screenshots.2.path"), "text:two.png");
 }
 
-TEST(PlayerArgsTable, AbsentValuesAreNilAndTheTableIsMadeWhenMissing)
+TEST(PlayerArgsTable, AbsentValuesHaveNoFieldAndTheShotListIsAlwaysThere)
 {
-    PlayerOptions o;
-    LuaState lua;
-    lua.run(PlayerArgsTable::chunk(o, "/p", "/d"));
-    EXPECT_EQ(lua.string("tostring(PLAYER_ARGS.seed) .. tostring(PLAYER_ARGS.input)"), "nilnil");
-    EXPECT_EQ(lua.string("tostring(PLAYER_ARGS.headless) .. #PLAYER_ARGS.screenshots"), "false0");
-}
-
-TEST(PlayerArgsTable, QuotedStringsReadBackByteForByte)
-{
-    std::string all;
-    for (int c = 1; c < 256; ++c) all += static_cast<char>(c);
-    all += std::string("\0end", 4);
-    LuaState lua;
-    EXPECT_EQ(lua.string(PlayerArgsTable::quote(all)), all);
-    EXPECT_EQ(lua.string(PlayerArgsTable::quote("a\"]] .. os.exit() .. [[\\")), "a\"]] .. os.exit() .. [[\\");
+    const std::vector<PlayerArgField> f = PlayerArgsTable::fields(PlayerOptions(), "/p", "/d");
+    for (const char* absent : {"seed", "input", "device", "record", "replay", "screenshots.1.frame"}) {
+        EXPECT_EQ(field(f, absent), "") << absent;
+    }
+    EXPECT_EQ(field(f, "headless"), "flag:false");
+    EXPECT_EQ(field(f, "screenshots"), "table");
 }

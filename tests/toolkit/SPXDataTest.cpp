@@ -34,7 +34,7 @@ protected:
     {
         int n = 0;
         for (const std::string& line : logLines)
-            if (line.rfind("SPXData:", 0) == 0) ++n;
+            if (line.rfind("toolkit:", 0) == 0) ++n;
         return n;
     }
     engine::RefPtr<SPXData> data;

@@ -91,7 +91,7 @@ protected:
     void SetUp() override
     {
         engine::setLogSink([this](const std::string& tag, const std::string&) {
-            if (tag == "SPXData") ++spxLines;
+            if (tag == "toolkit") ++spxLines;
         });
         std::vector<unsigned char> px(16 * 16 * 4, 200);
         texture = engine::Texture2D::create();

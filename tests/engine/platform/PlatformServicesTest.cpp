@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <iterator>
@@ -283,6 +284,18 @@ TEST_F(PlatformServicesTest, SilentAudioRecordsEveryRequest)
     EXPECT_EQ(r[8].op, "end");
 }
 
+TEST(RecordingAudio, ACappedLogKeepsTheNewestRequests)
+{
+    engine::RecordingAudioBackend log;
+    for (const char* path : {"a", "b", "c"}) log.preloadEffect(path);
+    log.setMaxRequests(2);
+    ASSERT_EQ(log.requests().size(), 2u);
+    EXPECT_EQ(log.requests()[0].path, "b");
+    log.unloadEffect("d");
+    ASSERT_EQ(log.requests().size(), 2u);
+    EXPECT_EQ(log.requests()[0].path + log.requests()[1].path, "cd");
+}
+
 TEST_F(PlatformServicesTest, FilesResolveThroughRootAndSearchPathsMissingIsEmptyAndLogged)
 {
     std::system(("mkdir -p " + dir + "/extra").c_str());
@@ -306,6 +319,35 @@ TEST_F(PlatformServicesTest, FilesResolveThroughRootAndSearchPathsMissingIsEmpty
     ASSERT_EQ(chdir("/"), 0);
     EXPECT_EQ(FileUtils::directoryOf("a/b/c.lua"), "a/b");
     EXPECT_EQ(FileUtils::directoryOf("c.lua"), "");
+}
+
+TEST(DataDirectory, OnlyAnAbsoluteXdgDataHomeCountsAndTheLastFallbackIsPerUser)
+{
+    // The player and the library both take their default from here.
+    struct Case {
+        const char* xdg;
+        const char* home;
+        std::string expected;
+    };
+    const std::string perUser = "/tmp/app-" + std::to_string(static_cast<long>(getuid()));
+    const Case cases[] = {
+        {"/x/data", "/home/u", "/x/data/app"},
+        {"relative/data", "/home/u", "/home/u/.local/share/app"},
+        {"", "/home/u", "/home/u/.local/share/app"},
+        {nullptr, "/home/u", "/home/u/.local/share/app"},
+        {nullptr, "", perUser},
+        {"rel", nullptr, perUser},
+    };
+    const char* oldXdg = std::getenv("XDG_DATA_HOME");
+    const char* oldHome = std::getenv("HOME");
+    const std::string savedXdg = oldXdg ? oldXdg : "", savedHome = oldHome ? oldHome : "";
+    for (const Case& c : cases) {
+        c.xdg ? setenv("XDG_DATA_HOME", c.xdg, 1) : unsetenv("XDG_DATA_HOME");
+        c.home ? setenv("HOME", c.home, 1) : unsetenv("HOME");
+        EXPECT_EQ(FileUtils::defaultDataDirectory("app"), c.expected) << (c.xdg ? c.xdg : "(unset)");
+    }
+    oldXdg ? setenv("XDG_DATA_HOME", savedXdg.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+    oldHome ? setenv("HOME", savedHome.c_str(), 1) : unsetenv("HOME");
 }
 
 TEST_F(PlatformServicesTest, OnlyRegularFilesUpToTheCapAreRead)

@@ -53,10 +53,11 @@ add_player_test(round_revive
     "--exec-at" "3620:assert(Hero.getMode() == 1, 'mode ' .. Hero.getMode()) assert(RoundProbe:gameTime() > 60 and RoundProbe:listCount('monsters') > 0, 'no new waves')"
   REJECT "\\[lua\\]")
 
-# "Give up" tapped: the results screen with the round's statistics.
+# "Give up" tapped: the results screen with the round's statistics, the
+# kills as the round counted them last (also those after the hand-over).
 add_player_test(round_give_up
   ARGS ${HEADLESS} --frames 3270 --input ${HOST_FIXTURES}/round-give-up.txt "--exec-at" "${ROUND_START}" "--exec-at" "${ROUND_CAUGHT}" "--exec-at" "${ROUND_DOWN}"
-    "--exec-at" "3260:assert(RoundProbe:gameState() == -1, 'still in the round') assert(Dialogs.resultButtons and Dialogs.resultButtons.title, 'no results screen') assert(Actor_LinShi_Data_t.B_killMonster == HANDED)"
+    "--exec-at" "3260:assert(RoundProbe:gameState() == -1, 'still in the round') assert(Dialogs.resultButtons and Dialogs.resultButtons.title, 'no results screen') assert(Actor_LinShi_Data_t.B_killMonster >= HANDED and Actor_LinShi_Data_t.B_killMonster == RoundProbe:killMonster())"
     --screenshot 3270:@DIR@/results.png
   REJECT "\\[lua\\]"
   PNGS @DIR@/results.png)

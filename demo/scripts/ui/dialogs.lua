@@ -46,9 +46,11 @@ function fuhuo_UI()
     if UI.hasDialog(UI.TAG_REVIVE) then return end
     local price = Dialogs.revivePrice()
     local text = price == 0 and "Free revive" or ("Revive: " .. price)
+    -- The coins of this round count too, though handed over just after.
+    local coins = renwu_t.jinbi + Round.unbankedCoins()
     local lines = {"Granny is down!",
                    price == 0 and "Your first revive this round is free." or ("A revive costs " .. price .. " coins."),
-                   "Your coins: " .. renwu_t.jinbi}
+                   "Your coins: " .. coins}
     UI.dialog(UI.TAG_REVIVE, "Knocked down!", lines,
         {{text, function()
             if renwu_t.jinbi < price then
@@ -60,9 +62,10 @@ function fuhuo_UI()
             Profile.save()
             UI.closeDialog(UI.TAG_REVIVE)
             link():setState(true)
-          end, price <= renwu_t.jinbi and "green" or "blue", "Revive"},
+          end, price <= coins and "green" or "blue", "Revive"},
          {"Give up", function()
             UI.closeDialog(UI.TAG_REVIVE)
+            Round.takeFinalCounts()
             Dialogs.showResults("Round over")
           end, "red"}},
         {icon = "ui/jineng_11.png"})
@@ -78,6 +81,13 @@ local function statRow(parent, x, y, name, value, rgb)
     b:setAnchorPoint(engine.Vec2(1, 0.5))
     b:setPosition(x + 250, y)
     parent:addChild(b)
+end
+
+-- What "Play again" plays: a difficult round again after one, else a
+-- normal round (also after the tutorial).
+function Dialogs.againMode()
+    if Title.lastMode == Title.GAME_MODE_DIFFICULT then return Title.GAME_MODE_DIFFICULT end
+    return Title.GAME_MODE_NORMAL
 end
 
 -- The results of the round just played, on a scene of their own: the
@@ -131,6 +141,8 @@ function Dialogs.showResults(title)
     for _, f in ipairs(Missions.finishedThisRound) do paid = paid + f.reward end
     local done = UI.label(string.format("Missions done this round: %d  (+%d coins)", #Missions.finishedThisRound, paid),
         18, UI.INK)
+    local width = done:getContentSize().width * done:getScale()
+    if width > 420 then done:setScale(done:getScale() * 420 / width) end
     done:setPosition(missionsX, y - 215)
     scene:addChild(done)
     local coins = UI.label("Coins: " .. renwu_t.jinbi, 22, {200, 120, 20})
@@ -138,7 +150,7 @@ function Dialogs.showResults(title)
     scene:addChild(coins)
 
     Dialogs.resultButtons = {
-        again = UI.button("Play again", 28, function() Title.startRound(Title.GAME_MODE_NORMAL) end, "green", 0.9),
+        again = UI.button("Play again", 28, function() Title.startRound(Dialogs.againMode()) end, "green", 0.9),
         title = UI.button("Title", 28, function() Dialogs.toTitle() end, "blue", 0.9),
     }
     local menu = engine.Menu:createWithItems({Dialogs.resultButtons.again, Dialogs.resultButtons.title})
@@ -152,7 +164,7 @@ end
 -- Back to the title; a player who has finished the tutorial and not yet
 -- had the starter pack gets it there.
 function Dialogs.toTitle()
-    if renwu_t.JiaoCheng_Tag >= 1000 and renwu_t.gift_taken ~= 1 then
+    if Dialogs.giftDue() then
         xingshoulibao_UI()
     else
         Title.show()
@@ -171,20 +183,29 @@ function fengmian_UI()
     Title.show()
 end
 
+-- Whether the starter pack waits for the player: the tutorial is done and
+-- the pack not yet taken.
+function Dialogs.giftDue()
+    return renwu_t ~= nil and renwu_t.JiaoCheng_Tag >= 1000 and renwu_t.gift_taken ~= 1
+end
+
+-- The starter pack's dialog over the running scene (the title).
+function Dialogs.offerGift()
+    if renwu_t.gift_taken == 1 then return end
+    UI.dialog(UI.TAG_GIFT, "Starter pack",
+        {"A gift for a new player:", Dialogs.GIFT_COINS .. " coins", Dialogs.GIFT_REFILLS .. " stamina refills"},
+        {{"Take it", function()
+            renwu_t.gift_taken = 1
+            renwu_t.jinbi = renwu_t.jinbi + Dialogs.GIFT_COINS
+            renwu_t.tilizhi = renwu_t.tilizhi + Dialogs.GIFT_REFILLS
+            Profile.save()
+            UI.closeDialog(UI.TAG_GIFT)
+            Title.refresh()
+          end}},
+        {icon = "ui/gift.png"})
+end
+
 -- The starter pack, once per player, over the title screen.
 function xingshoulibao_UI()
-    Title.show(function()
-        if renwu_t.gift_taken == 1 then return end
-        UI.dialog(UI.TAG_GIFT, "Starter pack",
-            {"A gift for a new player:", Dialogs.GIFT_COINS .. " coins", Dialogs.GIFT_REFILLS .. " stamina refills"},
-            {{"Take it", function()
-                renwu_t.gift_taken = 1
-                renwu_t.jinbi = renwu_t.jinbi + Dialogs.GIFT_COINS
-                renwu_t.tilizhi = renwu_t.tilizhi + Dialogs.GIFT_REFILLS
-                Profile.save()
-                UI.closeDialog(UI.TAG_GIFT)
-                Title.refresh()
-              end}},
-            {icon = "ui/gift.png"})
-    end)
+    Title.show(Dialogs.offerGift)
 end

@@ -153,8 +153,9 @@ function Missions.card(parent, x, y, s, scale)
     local text = UI.label(s.text, 20, UI.INK)
     text:setAnchorPoint(engine.Vec2(0, 0.5))
     text:setPosition(-330, 12)
+    -- As wide as the card allows before the reward, so long texts shrink less.
     local width = text:getContentSize().width * text:getScale()
-    if width > 440 then text:setScale(text:getScale() * 440 / width) end
+    if width > 540 then text:setScale(text:getScale() * 540 / width) end
     node:addChild(text)
     local bar = UI.bar(300, s.target > 0 and s.progress / s.target or 0)
     bar:setPosition(-180, -15)
@@ -190,11 +191,12 @@ function renwu_UI()
         build = function(layer, box)
             for k = 1, 3 do
                 local s = Missions.slot(k)
-                if s then Missions.card(layer, box.x, box.top - 130 - 78 * (k - 1), s) end
+                if s then Missions.card(layer, box.x, box.top - 125 - 76 * (k - 1), s) end
             end
+            -- Between the last card and the Close button.
             local info = UI.label(string.format("Missions done: %d of %d      Coins: %d",
                 Missions.finishedCount(), #RenWuData_t, renwu_t.jinbi), 20, UI.INK)
-            info:setPosition(box.x, box.bottom + 128)
+            info:setPosition(box.x, box.bottom + 108)
             layer:addChild(info)
         end,
     })

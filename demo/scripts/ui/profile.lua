@@ -88,6 +88,9 @@ function Profile.begin()
         s:setIntegerForKey(Profile.VERSION_KEY, Profile.VERSION)
         Profile.save()
     end
+    -- The starter pack was left untaken (the game closed on it): the first
+    -- title offers it again.
+    Profile.giftDueAtLaunch = renwu_t.JiaoCheng_Tag >= 1000 and renwu_t.gift_taken ~= 1
 end
 
 local function write()

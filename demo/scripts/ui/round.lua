@@ -6,6 +6,12 @@
 Round = Round or {}
 
 Round.REFILL_PRICE = 300
+-- The start: the mission banner pops in (0.35 s), stays BANNER_STAY and
+-- slides away (0.4 s) before the count of 3, 2, 1 begins; "GO!" comes as
+-- the spawners start, GO_AT after the round is built.
+Round.BANNER_STAY = 2.0
+Round.GO_AT = 4.5
+Round.COUNT_STEP = 0.55
 Round.REFILLS_PER_BUY = 3
 -- Revives this round (the first is free, see fuhuo_UI).
 Round.revives = Round.revives or 0
@@ -47,14 +53,15 @@ function renWuTask()
     panel:runAction(engine.Sequence:create(
         engine.ScaleTo:create(0.25, 1.05),
         engine.ScaleTo:create(0.1, 1.0),
-        engine.DelayTime:create(2.8),
+        engine.DelayTime:create(Round.BANNER_STAY),
         engine.MoveBy:create(0.4, engine.Vec2(0, 420)),
         engine.CallFunc:create(function(node) node:removeFromParent() end)))
     scene:addChild(panel, UI.Z_BANNER)
 end
 
 -- The start animation: the spawners start 4.5 s after the round is built,
--- so 3, 2, 1 count down to a "GO!" at that moment.
+-- so 3, 2, 1 count down to a "GO!" at that moment, each step COUNT_STEP
+-- after the one before; the count begins once the banner has gone.
 function go_UI()
     local scene = UI.runningScene()
     if not scene then return end
@@ -65,14 +72,40 @@ function go_UI()
         label:setPosition(win.width / 2, win.height / 2)
         label:setVisible(false)
         label:runAction(engine.Sequence:create(
-            engine.DelayTime:create(0.5 + i),
+            engine.DelayTime:create(Round.GO_AT - Round.COUNT_STEP * (#steps - i)),
             engine.CallFunc:create(function(node) node:setVisible(true) node:setScale(2.2) end),
-            engine.ScaleTo:create(0.2, 1.0),
-            engine.DelayTime:create(i == #steps and 0.5 or 0.6),
+            engine.ScaleTo:create(0.15, 1.0),
+            engine.DelayTime:create(i == #steps and 0.5 or Round.COUNT_STEP - 0.35),
             engine.FadeOut:create(0.2),
             engine.CallFunc:create(function(node) node:removeFromParent() end)))
         scene:addChild(label, UI.Z_BANNER)
     end
+end
+
+-- Whether a round is held after the hero went down (the revive dialog's
+-- time); RoundProbe is absent where the library is not loaded.
+function Round.held()
+    return RoundProbe ~= nil and RoundProbe:gameState() == 2
+end
+
+-- Coins of the held round the library has not handed over yet: it asks
+-- for the revive dialog just before it hands over the round's figures.
+function Round.unbankedCoins()
+    if not Round.held() then return 0 end
+    return math.max(0, RoundProbe:coins() - Actor_LinShi_Data_t.Banked_JinBi)
+end
+
+-- Shots and staffs still fly while the round is held, so kills go on after
+-- the library handed the figures over; a round given up ends with the
+-- counts the screen showed last.
+function Round.takeFinalCounts()
+    if not Round.held() then return end
+    set_B_killMonster(RoundProbe:killMonster())
+    set_B_JinBiNum(RoundProbe:coins())
+    set_B_KillSiShen(RoundProbe:killShiSheng())
+    set_B_NanGuaGuai(RoundProbe:killNanGuaGuai())
+    set_B_Kill_ShiTouRen(RoundProbe:killShiTouRen())
+    set_B_ZuoGui(RoundProbe:killZuoGui())
 end
 
 -- The library used up a refill: the count it hands over is the new stock.

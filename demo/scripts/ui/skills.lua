@@ -60,7 +60,8 @@ local function showDetails(layer, box, n)
     local info = UI.label(skill.info, 18, UI.INK)
     info:setAnchorPoint(engine.Vec2(0, 0.5))
     local width = info:getContentSize().width * info:getScale()
-    if width > 430 then info:setScale(info:getScale() * 430 / width) end
+    -- Clear of the Buy button to its right.
+    if width > 390 then info:setScale(info:getScale() * 390 / width) end
     info:setPosition(0, 4)
     node:addChild(info)
     local price, refusal = Skills.offer(n)
@@ -96,13 +97,15 @@ function Skills.show(selected)
         buttonsScale = 0.75,
         build = function(layer, box)
             Skills.box = box
-            local coin = UI.sprite("ui_R/yxz_jinbi.png")
-            coin:setPosition(box.x + 300, box.top - 48)
-            layer:addChild(coin)
+            -- Right-aligned inside the paper, the coin left of the number.
             coinsLabel = UI.label(tostring(renwu_t.jinbi), 24, {200, 120, 20})
-            coinsLabel:setAnchorPoint(engine.Vec2(0, 0.5))
-            coinsLabel:setPosition(box.x + 322, box.top - 48)
+            coinsLabel:setAnchorPoint(engine.Vec2(1, 0.5))
+            coinsLabel:setPosition(box.x + box.width / 2 - 30, box.top - 48)
             layer:addChild(coinsLabel)
+            local coin = UI.sprite("ui_R/yxz_jinbi.png")
+            coin:setPosition(coinsLabel:getPositionX() - coinsLabel:getContentSize().width * coinsLabel:getScale() - 22,
+                box.top - 48)
+            layer:addChild(coin)
         end,
     })
     if not layer then return nil end

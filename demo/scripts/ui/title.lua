@@ -45,13 +45,16 @@ local function buildStatus(scene)
     local win = UI.winSize()
     local node = engine.Node:create()
     scene:addChild(node, 1, 30)
-    local coin = UI.sprite("ui_R/yxz_jinbi.png")
-    coin:setPosition(win.width - 110, win.height - 30)
-    node:addChild(coin)
+    -- Right-aligned, the coin just left of the number: a long count stays
+    -- on the screen.
     local coins = UI.label(tostring(renwu_t.jinbi), 26, UI.GOLD)
-    coins:setAnchorPoint(engine.Vec2(0, 0.5))
-    coins:setPosition(win.width - 88, win.height - 30)
+    coins:setAnchorPoint(engine.Vec2(1, 0.5))
+    coins:setPosition(win.width - 16, win.height - 30)
     node:addChild(coins)
+    local coin = UI.sprite("ui_R/yxz_jinbi.png")
+    coin:setPosition(win.width - 38 - coins:getContentSize().width * coins:getScale(), win.height - 30)
+    node:addChild(coin)
+    Title.coinsLabel, Title.coinIcon = coins, coin
     Missions.refreshScriptProgress()
     local shade = UI.panel(win.width, 66, {0, 0, 0}, 120)
     shade:setPosition(win.width / 2, 33)
@@ -121,6 +124,12 @@ local function build(scene, onShown)
     end
     if renwu_t then buildStatus(scene) end
     if onShown then onShown() end
+    -- A starter pack left untaken when the game was last closed is offered
+    -- on the first title of this launch.
+    if Profile.giftDueAtLaunch then
+        Profile.giftDueAtLaunch = false
+        if Dialogs.giftDue() and not UI.hasDialog(UI.TAG_GIFT) then Dialogs.offerGift() end
+    end
 end
 
 -- Replaces the running scene with a fresh title screen (Title.scene);

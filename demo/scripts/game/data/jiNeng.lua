@@ -14,7 +14,7 @@
 -- Column meaning: name, prop group (nil: not a prop), highest level,
 -- level a new player has, coins per upgrade, what it does.
 JiNeng_t = {
-    [1]  = {name = "TiLiDan",          group = nil, maxLv = 0, startLv = 0, price = 300,  info = "a stamina refill (bought, not levelled)"},
+    [1]  = {name = "TiLiDan",          group = nil, maxLv = 0, startLv = 0, price = 300,  info = "a stamina refill: a full bar when it runs dry"},
     [2]  = {name = "HanBinZhang",      group = 0,   maxLv = 3, startLv = 2, price = 800,  info = "ice palm: freezing blasts around the hero"},
     [3]  = {name = "NianHuaZhi",       group = 1,   maxLv = 3, startLv = 1, price = 800,  info = "homing flowers, one per monster"},
     [4]  = {name = "JiuYangShengGong", group = 2,   maxLv = 3, startLv = 1, price = 900,  info = "a ring of fire that grows with the level"},

@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/base/ObjectArray.h"
 #include "engine/base/Vec2.h"
 #include "world/GameObj.h"
 
@@ -51,7 +52,13 @@ public:
             return m_Entries[index];
         return check(index, monster);
     }
-    // Ends a pass that read every listed monster by at(): unless something
+    // From index `from` of the list on: the first monster that is hittable
+    // and touches the circle at `self` (as touches()), or the index of an
+    // empty slot, or the list's count. A pass that reads its list through
+    // this alone reads every monster once. No hit may happen while it runs;
+    // the caller deals the hit, then goes on from the next index.
+    size_t nextTouching(const engine::ObjectArray& monsters, size_t from, const engine::Vec2& self, float radius);
+    // Ends a pass that read every listed monster by at() or nextTouching(): unless something
     // changed since begin, the entries are trusted while frame and epoch
     // stay as they are.
     void end();
@@ -66,9 +73,20 @@ public:
     }
 
 private:
+    // What nextTouching reads of a trusted entry, packed tight: the square
+    // of the radius, or minus infinity where the monster is not hittable,
+    // so that no sum with it reaches a squared distance.
+    struct Near {
+        const GameObj* monster = nullptr;
+        float x = 0.f, y = 0.f;
+        float radiusSquared = 0.f;
+    };
+
     const Entry& check(size_t index, const GameObj* monster);
+    const Entry& keepNear(size_t index);
 
     std::vector<Entry> m_Entries;
+    std::vector<Near> m_Near;
     unsigned long m_Frame = 0;
     unsigned long m_Epoch = 0;
     // The frame and epoch the entries were last all read in.

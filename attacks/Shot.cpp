@@ -393,12 +393,10 @@ void Shot::CheckMonsters()
     positions.begin();
     engine::Vec2 self = worldOrigin(this);
     const float radius = getBodyRadius();  // no hit changes it
-    for (size_t i = 0; i < monsters->count(); ++i) {
+    for (size_t i = positions.nextTouching(*monsters, 0, self, radius); i < monsters->count();
+         i = positions.nextTouching(*monsters, i + 1, self, radius)) {
         auto* monster = static_cast<Monster*>(monsters->objectAt(i));
         if (!monster) return;
-        const MonsterPositions::Entry& seen = positions.at(i, monster);
-        if (!ObjectState::isHittable(seen.state)) continue;
-        if (!MonsterPositions::touches(seen.world, seen.radius, self, radius)) continue;
         if (!monster->isAlife()) continue;
         // Shots cannot hurt a ZuoGui, and it shields the rest of the list.
         if (monster->m_Kind == MonsterKind::ZuoGui) return;

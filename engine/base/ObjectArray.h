@@ -17,6 +17,8 @@ public:
     size_t count() const { return m_items.size(); }
     bool empty() const { return m_items.empty(); }
     Ref* objectAt(size_t index) const { return index < m_items.size() ? m_items[index] : nullptr; }
+    // The elements in order, for loops that read them all.
+    Ref* const* data() const { return m_items.data(); }
     Ref* lastObject() const { return m_items.empty() ? nullptr : m_items.back(); }
     bool containsObject(const Ref* object) const;
     long indexOf(const Ref* object) const;  // -1 when absent

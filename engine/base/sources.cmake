@@ -3,6 +3,7 @@ set(SOURCES
   AutoreleasePool.cpp
   Dictionary.cpp
   Log.cpp
+  MappedAllocator.cpp
   Mat4.cpp
   ObjectArray.cpp
   Ref.cpp

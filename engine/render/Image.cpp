@@ -122,7 +122,7 @@ bool decodeJpegRgba(const unsigned char* data, size_t length, const JpegTarget& 
 
 unsigned char* allocateInto(void* owner, size_t bytes)
 {
-    auto* pixels = static_cast<std::vector<unsigned char>*>(owner);
+    auto* pixels = static_cast<MappedBytes*>(owner);
     try {
         pixels->resize(bytes);
     } catch (const std::bad_alloc&) {
@@ -148,7 +148,7 @@ Image::Format Image::detectFormat(const unsigned char* data, size_t length)
 void Image::clear()
 {
     // Given back, not kept as capacity: a failed decode may have sized it.
-    std::vector<unsigned char>().swap(m_pixels);
+    MappedBytes().swap(m_pixels);
     m_width = m_height = 0;
     m_hasAlpha = false;
     m_opaque = false;

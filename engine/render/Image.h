@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/MappedAllocator.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ public:
     // Decoded pixels outside any Image: what decoding off the main thread
     // produces (an Image, being a Ref, is made on the main thread only).
     struct Decoded {
-        std::vector<unsigned char> pixels;
+        MappedBytes pixels;
         int width = 0, height = 0;
         bool hasAlpha = false, opaque = false;
         Format format = Format::Unknown;
@@ -48,7 +49,7 @@ public:
     int getBitsPerComponent() const { return 8; }
     const unsigned char* getData() const { return m_pixels.empty() ? nullptr : m_pixels.data(); }
     size_t getDataLength() const { return m_pixels.size(); }
-    const std::vector<unsigned char>& pixels() const { return m_pixels; }
+    const MappedBytes& pixels() const { return m_pixels; }
     // Whether the source had an alpha channel (JPEG never has one).
     bool hasAlpha() const { return m_hasAlpha; }
     bool hasPremultipliedAlpha() const { return true; }
@@ -71,7 +72,7 @@ private:
     Image() = default;
     void clear();
 
-    std::vector<unsigned char> m_pixels;
+    MappedBytes m_pixels;
     int m_width = 0;
     int m_height = 0;
     bool m_hasAlpha = false;

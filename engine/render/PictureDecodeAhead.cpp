@@ -15,7 +15,7 @@ constexpr long long kMaxFileBytes = 64ll << 20;
 constexpr unsigned kWindow = 2;
 
 // A regular file's bytes (no FIFO or device can hold a worker up).
-bool readRegularFile(const std::string& path, std::vector<unsigned char>& out)
+bool readRegularFile(const std::string& path, MappedBytes& out)
 {
     struct stat info {};
     if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0 ||
@@ -30,7 +30,7 @@ bool readRegularFile(const std::string& path, std::vector<unsigned char>& out)
 }
 bool decodeFile(const std::string& path, Image::Decoded& out)
 {
-    std::vector<unsigned char> bytes;
+    MappedBytes bytes;
     std::string error;
     return readRegularFile(path, bytes) && Image::decode(bytes.data(), bytes.size(), out, error);
 }

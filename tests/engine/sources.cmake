@@ -5,6 +5,7 @@ set(SOURCES
   actions/ActionSequenceTest.cpp
   actions/ActionShakyTilesTest.cpp
   actions/ActionTest.cpp
+  base/MappedAllocatorTest.cpp
   core/DirectorDrawTest.cpp
   core/DirectorFrameTest.cpp
   platform/PlatformServicesTest.cpp

@@ -123,7 +123,7 @@ TEST_F(RenderImageTest, PngDecodesToPremultipliedRgbaRowsFromTheTop)
     EXPECT_EQ(image->getBitsPerComponent(), 8);
     EXPECT_TRUE(image->hasAlpha());
     EXPECT_FALSE(image->isOpaque());
-    std::vector<unsigned char> expected = {255, 0, 0, 255, 128, 128, 128, 128, 0, 0, 0, 0, 0, 0, 64, 64};
+    engine::MappedBytes expected = {255, 0, 0, 255, 128, 128, 128, 128, 0, 0, 0, 0, 0, 0, 64, 64};
     EXPECT_EQ(image->pixels(), expected);
 }
 
@@ -135,7 +135,7 @@ TEST_F(RenderImageTest, OpaqueRgbPngGetsFullAlpha)
     ASSERT_TRUE(image->initWithImageData(bytes.data(), bytes.size()));
     EXPECT_FALSE(image->hasAlpha());
     EXPECT_TRUE(image->isOpaque());
-    EXPECT_EQ(image->pixels(), straight);
+    EXPECT_EQ(image->pixels(), engine::MappedBytes(straight.begin(), straight.end()));
 }
 
 TEST_F(RenderImageTest, JpegDecodesOpaqueWhateverTheFileIsCalled)

@@ -136,6 +136,7 @@ bool GameLibrary::resolve(std::string& error)
     assign(e.enterBackground, symbol("game_enter_background", missing));
     assign(e.enterForeground, symbol("game_enter_foreground", missing));
     assign(e.execLua, symbol("game_exec_lua", missing));
+    assign(e.queryLua, symbol("game_query_lua", missing));
     assign(e.nodeCount, symbol("game_node_count", missing));
     assign(e.frameCount, symbol("game_frame_count", missing));
     assign(e.frameTiming, symbol("game_frame_timing", missing));
@@ -187,6 +188,14 @@ void GameLibrary::accelerate(double x, double y, double z, double timestamp)
 void GameLibrary::enterBackground() { m_entries.enterBackground(); }
 void GameLibrary::enterForeground() { m_entries.enterForeground(); }
 int GameLibrary::execLua(const std::string& code) { return m_entries.execLua(code.c_str()); }
+
+bool GameLibrary::queryLua(const std::string& code, std::string& result)
+{
+    char text[256];
+    bool ok = m_entries.queryLua(code.c_str(), text, static_cast<int>(sizeof text)) == 0;
+    result = ok ? text : "";
+    return ok;
+}
 long GameLibrary::nodeCount() { return m_entries.nodeCount(); }
 unsigned long GameLibrary::frameCount() { return m_entries.frameCount(); }
 

@@ -48,6 +48,9 @@ public:
     void enterForeground();
     // 0 when the chunk ran; the library logs a failing chunk.
     int execLua(const std::string& code);
+    // Runs a chunk that only looks and returns its first result as text
+    // ("" for nil); false when the chunk failed (logged by the library).
+    bool queryLua(const std::string& code, std::string& result);
     long nodeCount();
     unsigned long frameCount();
     // The split of the director's last frame.
@@ -79,6 +82,7 @@ private:
         void (*enterBackground)() = nullptr;
         void (*enterForeground)() = nullptr;
         int (*execLua)(const char*) = nullptr;
+        int (*queryLua)(const char*, char*, int) = nullptr;
         long (*nodeCount)() = nullptr;
         unsigned long (*frameCount)() = nullptr;
         void (*frameTiming)(double*, double*, unsigned*) = nullptr;

@@ -7,6 +7,7 @@ if(TARGET host_core)
     ${CMAKE_CURRENT_SOURCE_DIR}/host/InputTimelineTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/host/TiltModelTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/host/BotPilotTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/host/BotButtonsTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/host/BotReportTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/host/PlayerArgsTableTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/host/FrameStatsTest.cpp

@@ -12,26 +12,11 @@ namespace host {
 
 namespace {
 
-// The revive dialog's buttons, pressed as the dialog's own button would
-// press them (the sample package's UI keeps them by their text). Revive: a
-// button whose text mentions reviving; give up: any other.
-std::string pressReviveDialogChunk(bool revive)
-{
-    return std::string("local want = ") + (revive ? "true" : "false") +
-           "\n"
-           "local buttons = UI and UI.TAG_REVIVE and UI.dialogButtons and UI.dialogButtons[UI.TAG_REVIVE]\n"
-           "assert(buttons, 'bot: no revive dialog to press')\n"
-           "local names = {}\n"
-           "for name in pairs(buttons) do names[#names + 1] = name end\n"
-           "table.sort(names)\n"
-           "for _, name in ipairs(names) do\n"
-           "  if (string.find(string.lower(name), 'revive', 1, true) ~= nil) == want then\n"
-           "    buttons[name]:activate()\n"
-           "    return\n"
-           "  end\n"
-           "end\n"
-           "error('bot: the revive dialog has no button to ' .. (want and 'revive' or 'give up'))\n";
-}
+// A tap: the finger rests on the button this many frames, as a person's
+// does; a menu item fires when the finger lifts on it.
+constexpr int kTapFrames = 2;
+// How often a player with an empty stamina bar looks for the stamina dialog.
+constexpr int kStaminaLookFrames = 30;
 
 }  // namespace
 
@@ -45,6 +30,7 @@ Bot::Bot(const BotOptions& options, long seed, GameLibrary& library, InputSink& 
       m_touchX(frameWidth * 0.5f),
       m_touchY(frameHeight * 0.5f),
       m_view(std::make_unique<GameRoundView>()),
+      m_buttons(library, options.difficult, frameWidth, frameHeight),
       m_pilot(options.revives, seed),
       m_report(options.difficult ? "difficult" : "normal", seed)
 {
@@ -63,21 +49,68 @@ long Bot::residentKb()
 
 void Bot::beforeFrame()
 {
-    if (m_finished) return;
+    if (m_finished) {
+        // The last tap lands (its finger lifts in a frame that runs)
+        // before the run ends.
+        if (m_tapFramesLeft == 0) {
+            m_stopped = true;
+        } else {
+            tapping();
+        }
+        return;
+    }
     GameRoundView& view = *m_view;
     m_library.roundView(view);
     if (!view.hasRound) {
         m_roundEnded = false;
         if (m_report.inRound()) endRound("left");  // the scripts ended the round themselves
-        if (m_finished) return;
+        if (m_finished) {
+            m_stopped = true;
+            return;
+        }
     } else if (!m_roundEnded) {
         m_report.observe(view, residentKb());
     }
 
     BotDecision d = m_pilot.decide(view);
     m_tilt.setDirect(d.tiltX, d.tiltY);
+    if (tapping()) return;  // the finger is on a button
     setTouch(d.holdTouch);
     if (d.request != BotRequest::None) press(d.request);
+    declineStaminaDialog(view);
+}
+
+bool Bot::tapping()
+{
+    if (m_tapFramesLeft == 0) return false;
+    if (--m_tapFramesLeft > 0) return true;
+    m_input.touchUp(m_tapAt.x, m_tapAt.y);
+    return false;
+}
+
+bool Bot::tap(BotButton button)
+{
+    FramePoint at;
+    if (!m_buttons.find(button, at)) return false;
+    setTouch(false);
+    m_tapAt = at;
+    m_tapFramesLeft = kTapFrames;
+    m_input.touchDown(at.x, at.y);
+    return true;
+}
+
+// With the bar empty and no refill left the game asks for the stamina
+// dialog, which takes every touch until it is answered: decline it, as a
+// player saving coins would.
+void Bot::declineStaminaDialog(const GameRoundView& view)
+{
+    if (m_tapFramesLeft > 0 || !view.hasRound || view.stamina < 0.f || view.stamina > 5.f) {
+        m_staminaLookFrames = kStaminaLookFrames;
+        return;
+    }
+    if (--m_staminaLookFrames > 0) return;
+    m_staminaLookFrames = kStaminaLookFrames;
+    tap(BotButton::DeclineStamina);
 }
 
 void Bot::press(BotRequest request)
@@ -85,27 +118,24 @@ void Bot::press(BotRequest request)
     switch (request) {
     case BotRequest::None:
         break;
-    case BotRequest::StartRound: {
-        // What the title's start buttons do, for a player who has been
-        // through the tutorial (its end marks it done the same way): the
-        // bot plays rounds, not the guided one.
-        char chunk[256];
-        std::snprintf(chunk, sizeof chunk,
-                      "if type(renwu_t) == 'table' and (tonumber(renwu_t.JiaoCheng_Tag) or 0) < 1000 then "
-                      "renwu_t.JiaoCheng_Tag = 1000 end "
-                      "local link = Link:getInstance() link:setGameMode(%d) link:myAddScene()",
-                      m_options.difficult ? 0 : 1);
+    case BotRequest::StartRound:
+        // A fresh profile's Start plays the tutorial; the bot plays rounds,
+        // so it marks the tutorial done as the tutorial's end does. This
+        // is the one thing it does outside the touch input (a no-op on a
+        // profile that has been through the tutorial).
+        m_library.execLua(
+            "if type(renwu_t) == 'table' and (tonumber(renwu_t.JiaoCheng_Tag) or 0) < 1000 then "
+            "renwu_t.JiaoCheng_Tag = 1000 end");
         m_dashesBefore = m_pilot.dashesStarted();
-        m_library.execLua(chunk);
+        tap(BotButton::StartRound);  // none on the screen yet: the pilot asks again
         break;
-    }
     case BotRequest::Revive:
-        m_library.execLua(pressReviveDialogChunk(true));
+        if (!tap(BotButton::Revive)) std::fprintf(stderr, "bot: no revive dialog to tap\n");
         break;
     case BotRequest::GiveUp:
         // The round's figures stand as they were when she fell.
         endRound("died");
-        m_library.execLua(pressReviveDialogChunk(false));
+        if (!tap(BotButton::GiveUp)) std::fprintf(stderr, "bot: no revive dialog to give up in\n");
         break;
     }
 }
@@ -133,6 +163,10 @@ void Bot::setTouch(bool down)
 
 bool Bot::finish(std::string& error)
 {
+    if (m_tapFramesLeft > 0) {
+        m_tapFramesLeft = 0;
+        m_input.touchUp(m_tapAt.x, m_tapAt.y);
+    }
     setTouch(false);
     endRound("time limit");
     if (m_options.reportPath.empty()) return true;

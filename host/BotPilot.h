@@ -10,9 +10,9 @@ namespace host {
 
 enum class BotRequest {
     None,
-    StartRound,  // press the menu's start (Link's game mode, then myAddScene)
-    Revive,      // press the revive dialog's revive button
-    GiveUp,      // press the revive dialog's other button: the round is over
+    StartRound,  // tap the button that starts the next round
+    Revive,      // tap the revive dialog's revive button
+    GiveUp,      // tap the revive dialog's other button: the round is over
 };
 
 struct BotDecision {

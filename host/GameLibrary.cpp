@@ -136,6 +136,7 @@ bool GameLibrary::resolve(std::string& error)
     RESOLVE(enterBackground, game_enter_background);
     RESOLVE(enterForeground, game_enter_foreground);
     RESOLVE(execLua, game_exec_lua);
+    RESOLVE(queryLua, game_query_lua);
     RESOLVE(nodeCount, game_node_count);
     RESOLVE(frameCount, game_frame_count);
     RESOLVE(frameTiming, game_frame_timing);
@@ -193,6 +194,14 @@ void GameLibrary::accelerate(double x, double y, double z, double timestamp)
 void GameLibrary::enterBackground() { m_entries.enterBackground(); }
 void GameLibrary::enterForeground() { m_entries.enterForeground(); }
 int GameLibrary::execLua(const std::string& code) { return m_entries.execLua(code.c_str()); }
+
+bool GameLibrary::queryLua(const std::string& code, std::string& result)
+{
+    char text[256];
+    bool ok = m_entries.queryLua(code.c_str(), text, static_cast<int>(sizeof text)) == 0;
+    result = ok ? text : "";
+    return ok;
+}
 long GameLibrary::nodeCount() { return m_entries.nodeCount(); }
 unsigned long GameLibrary::frameCount() { return m_entries.frameCount(); }
 

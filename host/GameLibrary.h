@@ -54,6 +54,9 @@ public:
     void enterForeground();
     // 0 when the chunk ran; the library logs a failing chunk.
     int execLua(const std::string& code);
+    // Runs a chunk that only looks and returns its first result as text
+    // ("" for nil); false when the chunk failed (logged by the library).
+    bool queryLua(const std::string& code, std::string& result);
     long nodeCount();
     unsigned long frameCount();
     // The split of the director's last frame.
@@ -89,6 +92,7 @@ private:
         decltype(&game_enter_background) enterBackground = nullptr;
         decltype(&game_enter_foreground) enterForeground = nullptr;
         decltype(&game_exec_lua) execLua = nullptr;
+        decltype(&game_query_lua) queryLua = nullptr;
         decltype(&game_node_count) nodeCount = nullptr;
         decltype(&game_frame_count) frameCount = nullptr;
         decltype(&game_frame_timing) frameTiming = nullptr;

@@ -1,6 +1,7 @@
 # host/: the player's pieces (host_core); main.cpp is the player itself.
 set(SOURCES
   Bot.cpp
+  BotButtons.cpp
   BotPilot.cpp
   BotReport.cpp
   DevicePresets.cpp

@@ -149,6 +149,29 @@ int game_exec_lua(const char* code)
     return status;
 }
 
+int game_query_lua(const char* code, char* out, int size)
+{
+    if (!code || !out || size <= 0) return 1;
+    out[0] = '\0';
+    lua_State* L = engine::LuaEngine::getInstance()->getLuaStack()->getLuaState();
+    int top = lua_gettop(L);
+    int status = luaL_loadbuffer(L, code, std::strlen(code), "player query");
+    if (status == 0) status = lua_pcall(L, 0, 1, 0);
+    if (status != 0) {
+        engine::log("player", "Lua query failed: %s", lua_tostring(L, -1) ? lua_tostring(L, -1) : "?");
+    } else if (!lua_isnil(L, -1)) {
+        size_t length = 0;
+        const char* text = lua_tolstring(L, -1, &length);
+        if (text) {
+            size_t n = length < static_cast<size_t>(size - 1) ? length : static_cast<size_t>(size - 1);
+            std::memcpy(out, text, n);
+            out[n] = '\0';
+        }
+    }
+    lua_settop(L, top);
+    return status;
+}
+
 long game_node_count(void)
 {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();

@@ -61,6 +61,10 @@ void game_enter_foreground(void);
 
 /* Runs a Lua chunk on the game's Lua state; 0 on success. */
 int game_exec_lua(const char* code);
+/* Runs a Lua chunk that only looks (a query) and copies the string form of
+ * its first result into out (at most size - 1 bytes, NUL-terminated; ""
+ * when it returns nil); 0 on success. */
+int game_query_lua(const char* code, char* out, int size);
 
 /* Nodes under the running scene (0 without one). */
 long game_node_count(void);

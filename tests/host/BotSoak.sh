@@ -10,6 +10,15 @@ if [ "$sanitized" != "1" ]; then
   exit 77
 fi
 rm -rf "$dir" && mkdir -p "$dir"
+# Mesa's GL driver is unloaded when the EGL display ends, before the leak
+# check at exit: blocks its globals still held then look leaked, from an
+# "<unknown module>" no suppression can name. Loaded up front (after the
+# sanitizer runtime, which must come first) it stays mapped to the end.
+preload=$(ldd "$player" | awk '$1 ~ /^libasan/ { print $3 }')
+for driver in /usr/lib/*/libgallium*.so /usr/lib/*/dri/swrast_dri.so; do
+  [ -e "$driver" ] && preload="$preload $driver"
+done
+LD_PRELOAD="$preload" \
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:exitcode=23 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS=suppressions=$(dirname "$0")/soak-lsan.supp:print_suppressions=0 \

@@ -6,6 +6,7 @@ add_executable(host_tests
   ${CMAKE_CURRENT_SOURCE_DIR}/host/InputTimelineTest.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/host/TiltModelTest.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/host/BotPilotTest.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/host/BotButtonsTest.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/host/BotReportTest.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/host/PlayerArgsTableTest.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/host/FrameStatsTest.cpp
@@ -374,6 +375,7 @@ set_tests_properties(host_bot_soak PROPERTIES LABELS soak TIMEOUT 10800 SKIP_RET
 include(${CMAKE_CURRENT_SOURCE_DIR}/host/round.cmake)
 include(${CMAKE_CURRENT_SOURCE_DIR}/host/tutorial.cmake)
 include(${CMAKE_CURRENT_SOURCE_DIR}/host/flow.cmake)
+include(${CMAKE_CURRENT_SOURCE_DIR}/host/bot.cmake)
 include(${CMAKE_CURRENT_SOURCE_DIR}/host/tidy.cmake)
 
 add_player_test(help ARGS --help EXPECT "--screenshot FRAME:PATH" "--exec-at FRAME:LUA" "--record FILE" "--replay FILE"

@@ -85,6 +85,234 @@ std::string badValue(const std::string& flag, const std::string& value, const st
     return flag + ": expected " + expected + ", got '" + printableText(value) + "'";
 }
 
+// Each reads its value into options; false with error set when it is bad.
+using Apply = bool (*)(const std::string& flag, const std::string& value, PlayerOptions& options, std::string& error);
+
+bool fail(std::string& error, const std::string& flag, const std::string& value, const std::string& expected)
+{
+    error = badValue(flag, value, expected);
+    return false;
+}
+
+// A value that names a file or directory: anything but empty.
+bool setPath(std::string& out, const std::string& flag, const std::string& value, const char* what,
+             std::string& error)
+{
+    if (value.empty()) return fail(error, flag, value, what);
+    out = value;
+    return true;
+}
+
+bool applyHelp(const std::string&, const std::string&, PlayerOptions& o, std::string&) { return o.help = true; }
+bool applyHeadless(const std::string&, const std::string&, PlayerOptions& o, std::string&) { return o.headless = true; }
+bool applyStats(const std::string&, const std::string&, PlayerOptions& o, std::string&) { return o.stats = true; }
+bool applyBot(const std::string&, const std::string&, PlayerOptions& o, std::string&) { return o.bot.enabled = true; }
+
+bool applyProject(const std::string& f, const std::string& v, PlayerOptions& o, std::string& e)
+{
+    return setPath(o.projectDir, f, v, "a directory", e);
+}
+
+bool applyDataDir(const std::string& f, const std::string& v, PlayerOptions& o, std::string& e)
+{
+    return setPath(o.dataDir, f, v, "a directory", e);
+}
+
+bool applyInput(const std::string& f, const std::string& v, PlayerOptions& o, std::string& e)
+{
+    return setPath(o.inputFile, f, v, "a timeline file", e);
+}
+
+bool applyRecord(const std::string& f, const std::string& v, PlayerOptions& o, std::string& e)
+{
+    return setPath(o.recordFile, f, v, "a file", e);
+}
+
+bool applyReplay(const std::string& f, const std::string& v, PlayerOptions& o, std::string& e)
+{
+    return setPath(o.replayFile, f, v, "a file", e);
+}
+
+bool applyBotReport(const std::string& f, const std::string& v, PlayerOptions& o, std::string& e)
+{
+    return setPath(o.bot.reportPath, f, v, "a file", e);
+}
+
+bool applyFrames(const std::string& f, const std::string& v, PlayerOptions& o, std::string& e)
+{
+    long n = 0;
+    if (!parseLong(v, n) || n < 1 || n > kMaxFrameNumber) return fail(e, f, v, "a whole number of frames, at least 1");
+    o.frames = n;
+    return true;
+}
+
+bool applyFixedDt(const std::string& f, const std::string& v, PlayerOptions& o, std::string& e)
+{
+    double dt = 0.0;
+    if (!parseDouble(v, dt) || dt <= 0.0 || dt > 1.0) {
+        return fail(e, f, v, "seconds above 0 and at most 1 (such as 0.016667)");
+    }
+    o.fixedDt = dt;
+    return true;
+}
+
+bool applyFps(const std::string& f, const std::string& v, PlayerOptions& o, std::string& e)
+{
+    long fps = 0;
+    if (!parseLong(v, fps) || fps < 1 || fps > kMaxFps) {
+        return fail(e, f, v, "frames per second, 1 to " + std::to_string(kMaxFps));
+    }
+    o.fps = static_cast<int>(fps);
+    return true;
+}
+
+bool applySeed(const std::string& f, const std::string& v, PlayerOptions& o, std::string& e)
+{
+    if (!parseLong(v, o.seed)) return fail(e, f, v, "a whole number");
+    o.hasSeed = true;
+    return true;
+}
+
+bool applyFrame(const std::string& f, const std::string& v, PlayerOptions& o, std::string& e)
+{
+    if (parseFrameSize(v, o.frameWidth, o.frameHeight)) return true;
+    return fail(e, f, v, "WIDTHxHEIGHT in pixels, each 1 to " + std::to_string(kMaxFrameSide) + " (such as 854x480)");
+}
+
+bool applyDevice(const std::string& f, const std::string& v, PlayerOptions& o, std::string& e)
+{
+    const DevicePreset* preset = DevicePresets::find(v);
+    if (!preset) return fail(e, f, v, "one of " + DevicePresets::names());
+    o.device = preset->name;
+    o.frameWidth = preset->width;
+    o.frameHeight = preset->height;
+    return true;
+}
+
+bool applyScreenshot(const std::string& f, const std::string& v, PlayerOptions& o, std::string& e)
+{
+    ScreenshotRequest shot;
+    if (!parseFramePrefixed(v, shot.frame, shot.path)) {
+        return fail(e, f, v, "FRAME:PATH with FRAME 1 or more (such as 300:title.png)");
+    }
+    o.screenshots.push_back(shot);
+    return true;
+}
+
+bool applyExecAt(const std::string& f, const std::string& v, PlayerOptions& o, std::string& e)
+{
+    ExecRequest exec;
+    if (!parseFramePrefixed(v, exec.frame, exec.code)) {
+        return fail(e, f, v, "FRAME:LUA with FRAME 1 or more (such as '120:print(1)')");
+    }
+    o.execs.push_back(exec);
+    return true;
+}
+
+bool applyBotMode(const std::string& f, const std::string& v, PlayerOptions& o, std::string& e)
+{
+    if (v != "normal" && v != "difficult") return fail(e, f, v, "normal or difficult");
+    o.bot.difficult = v == "difficult";
+    return true;
+}
+
+bool readCount(const std::string& f, const std::string& v, int& out, std::string& e)
+{
+    long n = 0;
+    if (!parseLong(v, n) || n < 0 || n > 1000000) return fail(e, f, v, "a whole number, 0 or more");
+    out = static_cast<int>(n);
+    return true;
+}
+
+bool applyBotRevives(const std::string& f, const std::string& v, PlayerOptions& o, std::string& e)
+{
+    return readCount(f, v, o.bot.revives, e);
+}
+
+bool applyBotRounds(const std::string& f, const std::string& v, PlayerOptions& o, std::string& e)
+{
+    return readCount(f, v, o.bot.rounds, e);
+}
+
+std::string devices()
+{
+    std::string out;
+    for (const DevicePreset& preset : DevicePresets::all()) {
+        char line[160];
+        std::snprintf(line, sizeof line, "\n  %-9s %4dx%-4d  %s", preset.name, preset.width, preset.height,
+                      preset.description);
+        out += line;
+    }
+    return out;
+}
+
+struct Flag {
+    const char* name;
+    const char* value;  // its value's name in --help; null for a flag without one
+    const char* help;   // lines after the first are indented under it
+    Apply apply;
+    std::string (*more)();  // help made when asked, or null
+};
+
+// The player's flags, in the order --help lists them; parsing and --help
+// both read this table.
+const Flag kFlags[] = {
+    {"--project", "DIR", "application package to run (default: the sample package\nof the build tree)", applyProject,
+     nullptr},
+    {"--headless", nullptr, "no window: an EGL surfaceless context, silent audio", applyHeadless, nullptr},
+    {"--frames", "N", "quit after N frames", applyFrames, nullptr},
+    {"--fixed-dt", "SECONDS", "step every frame with this dt instead of the measured one", applyFixedDt, nullptr},
+    {"--seed", "N", "seed the 48-bit random generator (srand48)", applySeed, nullptr},
+    {"--fps", "N",
+     "at most N frames a second (default: one per vsync, or the\ndisplay's rate, 60 if unknown, where vsync does not "
+     "wait)",
+     applyFps, nullptr},
+    {"--frame", "WxH", "frame size in pixels (default 854x480)", applyFrame, nullptr},
+    {"--device", "NAME", "a phone's frame size:", applyDevice, devices},
+    {"--data-dir", "DIR",
+     "where the settings store lives (default: $XDG_DATA_HOME/\noldwoman if absolute, else ~/.local/share/oldwoman, else\n/tmp/oldwoman-UID)", applyDataDir,
+     nullptr},
+    {"--screenshot", "FRAME:PATH", "write frame FRAME as a PNG (may repeat)", applyScreenshot, nullptr},
+    {"--input", "FILE",
+     "input timeline, one event a line:\n"
+     "  FRAME tilt X Y | FRAME touch-down X Y | FRAME touch-move X Y\n"
+     "  FRAME touch-up X Y | FRAME touch-cancel X Y\n"
+     "  FRAME background | FRAME foreground\n"
+     "  FRAME context-lost      (X Y of touches in frame pixels,\n"
+     "  of tilt in g; '#' starts a comment)",
+     applyInput, nullptr},
+    {"--exec-at", "FRAME:LUA", "run a Lua chunk before frame FRAME (may repeat)", applyExecAt, nullptr},
+    {"--record", "FILE",
+     "write the session's input as a timeline headed by its seed,\nframe size and dt mode (each frame's dt when "
+     "measured)",
+     applyRecord, nullptr},
+    {"--replay", "FILE",
+     "play a recording back as it ran (with its seed, frame, dt\nand frame count; --frames may cut it short)",
+     applyReplay, nullptr},
+    {"--stats", nullptr, "print one JSON line of frame statistics at exit", applyStats, nullptr},
+    {"--bot", nullptr,
+     "the autopilot plays: it starts rounds, steers by tilt, dashes\nby touch, revives through the revive dialog "
+     "(docs/bot.md)",
+     applyBot, nullptr},
+    {"--bot-mode", "MODE", "normal (default) or difficult rounds", applyBotMode, nullptr},
+    {"--bot-revives", "N", "revives per round (default 1)", applyBotRevives, nullptr},
+    {"--bot-rounds", "N", "quit when N rounds have ended (default: keep playing)", applyBotRounds, nullptr},
+    {"--bot-report", "FILE", "write the rounds' figures as CSV at exit", applyBotReport, nullptr},
+    {"--help", nullptr, "this text", applyHelp, nullptr},
+};
+
+// Where --help starts a flag's text.
+constexpr size_t kHelpColumn = 25;
+
+const Flag* findFlag(const std::string& name)
+{
+    if (name == "-h") return findFlag("--help");
+    for (const Flag& flag : kFlags) {
+        if (name == flag.name) return &flag;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 OptionsParser::OptionsParser(std::string defaultProject) : m_defaultProject(std::move(defaultProject)) {}
@@ -107,142 +335,24 @@ bool OptionsParser::parse(const std::vector<std::string>& args, PlayerOptions& o
                 inlineValue = true;
             }
         }
-
-        if (flag == "--help" || flag == "-h") {
-            options.help = true;
-            continue;
-        }
-        if (flag == "--headless" || flag == "--stats" || flag == "--bot") {
-            if (inlineValue) {
-                error = printableText(flag) + " takes no value";
-                return false;
-            }
-            (flag == "--headless" ? options.headless : flag == "--stats" ? options.stats : options.bot.enabled) = true;
-            continue;
-        }
-
-        static const char* const kValueFlags[] = {"--project", "--frames",     "--fixed-dt", "--seed",
-                                                  "--frame",   "--data-dir",   "--screenshot", "--input",
-                                                  "--exec-at", "--fps",        "--device",   "--record",
-                                                  "--replay",  "--bot-mode",   "--bot-revives", "--bot-rounds",
-                                                  "--bot-report"};
-        bool known = false;
-        for (const char* f : kValueFlags) known = known || flag == f;
+        const Flag* known = findFlag(flag);
         if (!known) {
             error = "unknown option '" + printableText(args[i]) + "' (see --help)";
             return false;
         }
-        if (!inlineValue) {
+        if (!known->value) {
+            if (inlineValue) {
+                error = printableText(flag) + " takes no value";
+                return false;
+            }
+        } else if (!inlineValue) {
             if (i + 1 >= args.size()) {
                 error = flag + " needs a value";
                 return false;
             }
             value = args[++i];
         }
-
-        if (flag == "--project") {
-            if (value.empty()) {
-                error = badValue(flag, value, "a directory");
-                return false;
-            }
-            options.projectDir = value;
-        } else if (flag == "--frames") {
-            long n = 0;
-            if (!parseLong(value, n) || n < 1 || n > kMaxFrameNumber) {
-                error = badValue(flag, value, "a whole number of frames, at least 1");
-                return false;
-            }
-            options.frames = n;
-        } else if (flag == "--fixed-dt") {
-            double dt = 0.0;
-            if (!parseDouble(value, dt) || dt <= 0.0 || dt > 1.0) {
-                error = badValue(flag, value, "seconds above 0 and at most 1 (such as 0.016667)");
-                return false;
-            }
-            options.fixedDt = dt;
-        } else if (flag == "--fps") {
-            long fps = 0;
-            if (!parseLong(value, fps) || fps < 1 || fps > kMaxFps) {
-                error = badValue(flag, value, "frames per second, 1 to " + std::to_string(kMaxFps));
-                return false;
-            }
-            options.fps = static_cast<int>(fps);
-        } else if (flag == "--seed") {
-            long seed = 0;
-            if (!parseLong(value, seed)) {
-                error = badValue(flag, value, "a whole number");
-                return false;
-            }
-            options.hasSeed = true;
-            options.seed = seed;
-        } else if (flag == "--frame") {
-            if (!parseFrameSize(value, options.frameWidth, options.frameHeight)) {
-                error = badValue(flag, value,
-                                 "WIDTHxHEIGHT in pixels, each 1 to " + std::to_string(kMaxFrameSide) +
-                                     " (such as 854x480)");
-                return false;
-            }
-        } else if (flag == "--device") {
-            const DevicePreset* preset = DevicePresets::find(value);
-            if (!preset) {
-                error = badValue(flag, value, "one of " + DevicePresets::names());
-                return false;
-            }
-            options.device = preset->name;
-            options.frameWidth = preset->width;
-            options.frameHeight = preset->height;
-        } else if (flag == "--record" || flag == "--replay") {
-            if (value.empty()) {
-                error = badValue(flag, value, "a file");
-                return false;
-            }
-            (flag == "--record" ? options.recordFile : options.replayFile) = value;
-        } else if (flag == "--data-dir") {
-            if (value.empty()) {
-                error = badValue(flag, value, "a directory");
-                return false;
-            }
-            options.dataDir = value;
-        } else if (flag == "--screenshot") {
-            ScreenshotRequest shot;
-            if (!parseFramePrefixed(value, shot.frame, shot.path)) {
-                error = badValue(flag, value, "FRAME:PATH with FRAME 1 or more (such as 300:title.png)");
-                return false;
-            }
-            options.screenshots.push_back(shot);
-        } else if (flag == "--input") {
-            if (value.empty()) {
-                error = badValue(flag, value, "a timeline file");
-                return false;
-            }
-            options.inputFile = value;
-        } else if (flag == "--exec-at") {
-            ExecRequest exec;
-            if (!parseFramePrefixed(value, exec.frame, exec.code)) {
-                error = badValue(flag, value, "FRAME:LUA with FRAME 1 or more (such as '120:print(1)')");
-                return false;
-            }
-            options.execs.push_back(exec);
-        } else if (flag == "--bot-mode") {
-            if (value != "normal" && value != "difficult") {
-                error = badValue(flag, value, "normal or difficult");
-                return false;
-            }
-            options.bot.difficult = value == "difficult";
-        } else if (flag == "--bot-revives" || flag == "--bot-rounds") {
-            long n = 0;
-            if (!parseLong(value, n) || n < 0 || n > 1000000) {
-                error = badValue(flag, value, "a whole number, 0 or more");
-                return false;
-            }
-            (flag == "--bot-revives" ? options.bot.revives : options.bot.rounds) = static_cast<int>(n);
-        } else if (flag == "--bot-report") {
-            if (value.empty()) {
-                error = badValue(flag, value, "a file");
-                return false;
-            }
-            options.bot.reportPath = value;
-        }
+        if (!known->apply(flag, value, options, error)) return false;
     }
 
     if (!checkConflicts(args, error)) return false;
@@ -270,67 +380,30 @@ bool OptionsParser::checkFrameLimits(const PlayerOptions& options, std::string& 
     return true;
 }
 
-namespace {
-
-std::string devices()
-{
-    std::string out;
-    for (const DevicePreset& preset : DevicePresets::all()) {
-        char line[160];
-        std::snprintf(line, sizeof line, "\n                           %-9s %4dx%-4d  %s", preset.name, preset.width,
-                      preset.height, preset.description);
-        out += line;
-    }
-    return out;
-}
-
-}  // namespace
-
 std::string OptionsParser::usage()
 {
-    return "usage: player [options]\n"
-           "Plays an application package of the game: loads libgame.so, opens an OpenGL ES 2.0\n"
-           "window and drives one frame per vsync, standing in for the phone.\n"
-           "\n"
-           "options:\n"
-           "  --project DIR          application package to run (default: the sample package\n"
-           "                         of the build tree)\n"
-           "  --headless             no window: an EGL surfaceless context, silent audio\n"
-           "  --frames N             quit after N frames\n"
-           "  --fixed-dt SECONDS     step every frame with this dt instead of the measured one\n"
-           "  --seed N               seed the 48-bit random generator (srand48)\n"
-           "  --fps N                at most N frames a second (default: one per vsync, or the\n"
-           "                         display's rate, 60 if unknown, where vsync does not wait)\n"
-           "  --frame WxH            frame size in pixels (default 854x480)\n"
-           "  --device NAME          a phone's frame size:" + devices() + "\n"
-           "  --data-dir DIR         where the settings store lives (default:\n"
-           "                         $XDG_DATA_HOME/oldwoman or ~/.local/share/oldwoman)\n"
-           "  --screenshot FRAME:PATH  write frame FRAME as a PNG (may repeat)\n"
-           "  --input FILE           input timeline, one event a line:\n"
-           "                           FRAME tilt X Y | FRAME touch-down X Y | FRAME touch-move X Y\n"
-           "                           FRAME touch-up X Y | FRAME touch-cancel X Y\n"
-           "                           FRAME background | FRAME foreground\n"
-           "                           FRAME context-lost      (X Y of touches in frame pixels,\n"
-           "                           of tilt in g; '#' starts a comment)\n"
-           "  --exec-at FRAME:LUA    run a Lua chunk before frame FRAME (may repeat)\n"
-           "  --record FILE          write the session's input as a timeline headed by its seed,\n"
-           "                         frame size and dt mode (each frame's dt when measured)\n"
-           "  --replay FILE          play a recording back as it ran (with its seed, frame, dt\n"
-           "                         and frame count; --frames may cut it short)\n"
-           "  --stats                print one JSON line of frame statistics at exit\n"
-           "  --bot                  the autopilot plays: it starts rounds, steers by tilt, dashes\n"
-           "                         by touch, revives through the revive dialog (docs/bot.md)\n"
-           "  --bot-mode MODE        normal (default) or difficult rounds\n"
-           "  --bot-revives N        revives per round (default 1)\n"
-           "  --bot-rounds N         quit when N rounds have ended (default: keep playing)\n"
-           "  --bot-report FILE      write the rounds' figures as CSV at exit\n"
-           "  --help                 this text\n"
-           "\n"
-           "Frames count from 1. In the window: the mouse is the finger; arrow keys or WASD tilt\n"
-           "the phone (a game controller's left stick too); B sends the game to the background\n"
-           "and back; L simulates a lost GL context; F11 fullscreen; F12 saves a screenshot into\n"
-           "<data dir>/screenshots; F3 shows frame times; Ctrl+R relaunches the package with its\n"
-           "scripts reloaded; Esc quits.\n";
+    std::string text = "usage: player [options]\n"
+                       "Plays an application package of the game: loads libgame.so, opens an OpenGL ES 2.0\n"
+                       "window and drives one frame per vsync, standing in for the phone.\n"
+                       "\n"
+                       "options:\n";
+    for (const Flag& flag : kFlags) {
+        std::string head = std::string("  ") + flag.name + (flag.value ? std::string(" ") + flag.value : "");
+        // The text starts in its column, or two spaces after a longer head.
+        head += std::string(head.size() < kHelpColumn - 2 ? kHelpColumn - head.size() : 2, ' ');
+        std::string help = flag.help;
+        if (flag.more) help += flag.more();
+        for (size_t at = 0; (at = help.find('\n', at)) != std::string::npos; at += kHelpColumn + 1) {
+            help.insert(at + 1, kHelpColumn, ' ');
+        }
+        text += head + help + "\n";
+    }
+    return text + "\n"
+                  "Frames count from 1. In the window: the mouse is the finger; arrow keys or WASD tilt\n"
+                  "the phone (a game controller's left stick too); B sends the game to the background\n"
+                  "and back; L simulates a lost GL context; F11 fullscreen; F12 saves a screenshot into\n"
+                  "<data dir>/screenshots; F3 shows frame times; Ctrl+R relaunches the package with its\n"
+                  "scripts reloaded; Esc quits.\n";
 }
 
 }  // namespace host

@@ -2,13 +2,15 @@
 
 namespace demo_art {
 
-void applyFinish(Canvas& c, const Finish& finish) {
+void applyFinish(Canvas& c, const Finish& finish)
+{
     if (finish.outline > 0) c.outline(finish.outline, finish.outlineColour);
     if (finish.glow > 0) c.glow(finish.glow, finish.glowColour, finish.glowStrength);
     if (finish.shadow) c.shadow(3, 4, 5, ink::shadow);
 }
 
-SpxFrame centred(int w, int h, const std::function<void(Canvas&)>& draw, const Finish& finish) {
+SpxFrame centred(int w, int h, const std::function<void(Canvas&)>& draw, const Finish& finish)
+{
     SpxFrame f;
     f.picture = Canvas(w, h);
     f.originX = w * 0.5f;
@@ -21,33 +23,40 @@ SpxFrame centred(int w, int h, const std::function<void(Canvas&)>& draw, const F
     return f;
 }
 
-void save(Package& package, const std::string& dir, const SpxAnimation& animation) {
+void save(Package& package, const std::string& dir, const SpxAnimation& animation)
+{
     package.writeAnimation(dir, animation);
 }
 
-std::vector<SpxFrame> loop(int n, int size, const std::function<void(Canvas&, float)>& draw, const Finish& finish) {
+std::vector<SpxFrame> loop(int n, int size, const std::function<void(Canvas&, float)>& draw, const Finish& finish)
+{
     std::vector<SpxFrame> frames;
     for (int i = 0; i < n; ++i) {
         float t = static_cast<float>(i) / n;
-        frames.push_back(centred(size, [&](Canvas& c) { draw(c, t); }, finish));
+        frames.push_back(centred(
+            size, [&](Canvas& c) { draw(c, t); }, finish));
     }
     return frames;
 }
 
-std::vector<SpxFrame> once(int n, int size, const std::function<void(Canvas&, float)>& draw, const Finish& finish) {
+std::vector<SpxFrame> once(int n, int size, const std::function<void(Canvas&, float)>& draw, const Finish& finish)
+{
     std::vector<SpxFrame> frames;
     for (int i = 0; i < n; ++i) {
         float t = n > 1 ? static_cast<float>(i) / (n - 1) : 1.0f;
-        frames.push_back(centred(size, [&](Canvas& c) { draw(c, t); }, finish));
+        frames.push_back(centred(
+            size, [&](Canvas& c) { draw(c, t); }, finish));
     }
     return frames;
 }
 
-void drawGroundShadow(Canvas& c, float rx, float ry) {
+void drawGroundShadow(Canvas& c, float rx, float ry)
+{
     c.fillSoft(Shape::ellipse(0, 0, rx, ry), RGBA(0, 0, 0, 0.25f), 4);
 }
 
-void drawOldWoman(Canvas& c, const WomanPose& pose) {
+void drawOldWoman(Canvas& c, const WomanPose& pose)
+{
     const RGBA dress = RGBA::hex(0x8A4FA3), dressDark = RGBA::hex(0x5E2F78);
     const RGBA shawl = RGBA::hex(0xC23B4E), shoe = RGBA::hex(0x5A3826);
     const RGBA hair = RGBA::hex(0xEDEDF2), hairDark = RGBA::hex(0xB4B4C6);
@@ -106,7 +115,8 @@ void drawOldWoman(Canvas& c, const WomanPose& pose) {
     c.fill(Shape::circle(10.6f, 0, 1.5f), ink::skin.shade(-0.2f));  // nose
 }
 
-Vec drawBubbleGun(Canvas& c, float pump) {
+Vec drawBubbleGun(Canvas& c, float pump)
+{
     const RGBA pink = RGBA::hex(0xFF5FA2), teal = RGBA::hex(0x2FC4BE);
     c.fillOutlined(Shape::box(11, 0, 12, 4.5f, 3), linear(0, -5, pink.shade(0.3f), 0, 5, pink.shade(-0.25f)),
                    ink::outline, 1.3f);
@@ -119,13 +129,15 @@ Vec drawBubbleGun(Canvas& c, float pump) {
     return {35, 0};
 }
 
-void drawSparkle(Canvas& c, float x, float y, float r, RGBA colour) {
+void drawSparkle(Canvas& c, float x, float y, float r, RGBA colour)
+{
     Shape s = Shape::star(x, y, 4, r * 0.22f, r, -90);
     c.fill(s, colour);
     c.fill(Shape::circle(x, y, r * 0.25f), RGBA(1, 1, 1, colour.a));
 }
 
-void drawPuff(Canvas& c, float x, float y, float r, RGBA colour, uint32_t seed, int lumps) {
+void drawPuff(Canvas& c, float x, float y, float r, RGBA colour, uint32_t seed, int lumps)
+{
     Random rng(seed);
     Shape cloud = Shape::circle(x, y, r * 0.6f);
     for (int i = 0; i < lumps; ++i) {
@@ -136,12 +148,16 @@ void drawPuff(Canvas& c, float x, float y, float r, RGBA colour, uint32_t seed, 
     c.fill(cloud, radial(x - r * 0.3f, y - r * 0.3f, r * 1.3f, colour.shade(0.35f), colour.shade(-0.15f)));
 }
 
-void drawSword(Canvas& c, float length, RGBA blade, RGBA glow) {
+void drawSword(Canvas& c, float length, RGBA blade, RGBA glow)
+{
     float hilt = length * 0.22f;
     float top = -length * 0.5f;
     // Blade from the guard down to the tip.
-    std::vector<Vec> edge = {{-3.2f, top + hilt}, {3.2f, top + hilt}, {3.2f, length * 0.5f - 9},
-                             {0, length * 0.5f}, {-3.2f, length * 0.5f - 9}};
+    std::vector<Vec> edge = {{-3.2f, top + hilt},
+                             {3.2f, top + hilt},
+                             {3.2f, length * 0.5f - 9},
+                             {0, length * 0.5f},
+                             {-3.2f, length * 0.5f - 9}};
     Shape bladeShape = Shape::polygon(edge);
     c.fill(bladeShape.grown(3.5f), glow.scaledAlpha(0.35f));
     c.fillOutlined(bladeShape, linear(-3, 0, blade.shade(0.6f), 3, 0, blade.shade(-0.2f)), ink::outline, 1.0f);
@@ -153,7 +169,8 @@ void drawSword(Canvas& c, float length, RGBA blade, RGBA glow) {
     c.fill(Shape::capsule(0, top, -4, top - 6, 1.2f, 0.6f), RGBA::hex(0xE03030));
 }
 
-Shape palmShape(float size) {
+Shape palmShape(float size)
+{
     float k = size / 100.0f;
     Shape palm = Shape::box(0, 12 * k, 26 * k, 28 * k, 14 * k);
     const float fingers[][4] = {{-21, -24, 6.5f, 22}, {-8, -34, 7, 28}, {6, -35, 7, 29}, {19, -27, 6.5f, 23}};
@@ -164,7 +181,8 @@ Shape palmShape(float size) {
 
 void drawPalm(Canvas& c, float size, const Paint& paint) { c.fill(palmShape(size), paint); }
 
-void drawFlower(Canvas& c, float r, int petals, RGBA petal, RGBA centre, float turn) {
+void drawFlower(Canvas& c, float r, int petals, RGBA petal, RGBA centre, float turn)
+{
     for (int i = 0; i < petals; ++i) {
         float a = turn + 360.0f * i / petals;
         float px = std::cos(rad(a)) * r * 0.55f, py = std::sin(rad(a)) * r * 0.55f;
@@ -175,7 +193,8 @@ void drawFlower(Canvas& c, float r, int petals, RGBA petal, RGBA centre, float t
                    1.0f);
 }
 
-void drawBolt(Canvas& c, Vec a, Vec b, float width, RGBA colour, uint32_t seed) {
+void drawBolt(Canvas& c, Vec a, Vec b, float width, RGBA colour, uint32_t seed)
+{
     Random rng(seed);
     const int n = 7;
     Vec prev = a;

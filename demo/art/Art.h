@@ -17,19 +17,19 @@ namespace demo_art {
 
 using assetgen::Blend;
 using assetgen::Canvas;
-using assetgen::Package;
-using assetgen::Paint;
-using assetgen::Random;
-using assetgen::RGBA;
-using assetgen::Shape;
-using assetgen::SpxAnimation;
-using assetgen::SpxFrame;
-using assetgen::Vec;
 using assetgen::clamp01;
 using assetgen::linear;
 using assetgen::mix;
+using assetgen::Package;
+using assetgen::Paint;
 using assetgen::radial;
+using assetgen::Random;
+using assetgen::RGBA;
+using assetgen::Shape;
 using assetgen::solid;
+using assetgen::SpxAnimation;
+using assetgen::SpxFrame;
+using assetgen::Vec;
 
 constexpr float kPi = 3.14159265f;
 inline float rad(float degrees) { return degrees * kPi / 180.0f; }
@@ -57,13 +57,15 @@ struct Finish {
     float glowStrength = 1.0f;
 };
 
-inline Finish character() {
+inline Finish character()
+{
     Finish f;
     f.outline = 1.6f;
     f.shadow = true;
     return f;
 }
-inline Finish glowing(RGBA colour, float radius = 8, float strength = 1.2f) {
+inline Finish glowing(RGBA colour, float radius = 8, float strength = 1.2f)
+{
     Finish f;
     f.glow = radius;
     f.glowColour = colour;
@@ -74,7 +76,8 @@ inline Finish glowing(RGBA colour, float radius = 8, float strength = 1.2f) {
 // A w x h frame whose origin is its centre; `draw` works in coordinates
 // centred on the origin (y down).
 SpxFrame centred(int w, int h, const std::function<void(Canvas&)>& draw, const Finish& finish = Finish());
-inline SpxFrame centred(int size, const std::function<void(Canvas&)>& draw, const Finish& finish = Finish()) {
+inline SpxFrame centred(int size, const std::function<void(Canvas&)>& draw, const Finish& finish = Finish())
+{
     return centred(size, size, draw, finish);
 }
 void applyFinish(Canvas& c, const Finish& finish);
@@ -92,7 +95,7 @@ std::vector<SpxFrame> once(int n, int size, const std::function<void(Canvas&, fl
 // --- Props and figures shared by several animations -----------------------
 
 struct WomanPose {
-    float step = 0;        // walk phase 0..1
+    float step = 0;  // walk phase 0..1
     bool armsForward = true;
     float armSpread = 6;   // hands' distance from the centre line
     float handReach = 18;  // how far forward the hands are

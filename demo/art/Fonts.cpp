@@ -29,13 +29,16 @@ const char kTextCharacters[] =
 
 // Kill counter, coin counter, menu text, menu titles.
 const FontStyle kFonts[] = {
-    {"number/yxz_count-export", 28, RGBA::hex(0xFFF4C0), RGBA::hex(0xFF6A1A), RGBA::hex(0x3A0A0A), 2.5f, kCounterCharacters},
-    {"number/rwwc_count1-export", 24, RGBA::hex(0xFFFBD0), RGBA::hex(0xF0B020), RGBA::hex(0x4A2A00), 2.2f, kCounterCharacters},
+    {"number/yxz_count-export", 28, RGBA::hex(0xFFF4C0), RGBA::hex(0xFF6A1A), RGBA::hex(0x3A0A0A), 2.5f,
+     kCounterCharacters},
+    {"number/rwwc_count1-export", 24, RGBA::hex(0xFFFBD0), RGBA::hex(0xF0B020), RGBA::hex(0x4A2A00), 2.2f,
+     kCounterCharacters},
     {"fonts/ui_text", 22, RGBA::hex(0xFFFFFF), RGBA::hex(0xE4E4E4), RGBA::hex(0x2B1D1A), 2.0f, kTextCharacters},
     {"fonts/ui_title", 44, RGBA::hex(0xFFF6C0), RGBA::hex(0xFF9A1A), RGBA::hex(0x5A1A0A), 3.5f, kTextCharacters},
 };
 
-void makeFont(Package& package, const FontStyle& style) {
+void makeFont(Package& package, const FontStyle& style)
+{
     assetgen::TextRenderer text(assetgen::boldFont());
     if (!text.ok()) {
         package.fail(std::string(style.name) + ": " + text.problem());
@@ -97,7 +100,8 @@ void makeFont(Package& package, const FontStyle& style) {
 
 }  // namespace
 
-void addFontRecipes(assetgen::Catalog& catalog) {
+void addFontRecipes(assetgen::Catalog& catalog)
+{
     for (const FontStyle& style : kFonts) {
         const FontStyle* s = &style;
         catalog.add(std::string(style.name) + ".fnt", [s](Package& p) { makeFont(p, *s); });

@@ -8,7 +8,8 @@ namespace demo_art {
 
 namespace {
 
-void eyes(Canvas& c, float x, float gap, float r, RGBA white, RGBA pupil, float look = 0.4f) {
+void eyes(Canvas& c, float x, float gap, float r, RGBA white, RGBA pupil, float look = 0.4f)
+{
     for (float side : {-1.0f, 1.0f}) {
         c.fillOutlined(Shape::circle(x, side * gap, r), white, ink::outline, 1.0f);
         c.fill(Shape::circle(x + r * look, side * gap, r * 0.5f), pupil);
@@ -16,14 +17,16 @@ void eyes(Canvas& c, float x, float gap, float r, RGBA white, RGBA pupil, float 
     }
 }
 
-void feet(Canvas& c, float t, float x, float gap, float r, RGBA colour) {
+void feet(Canvas& c, float t, float x, float gap, float r, RGBA colour)
+{
     float swing = 6 * wave(t);
     c.fillOutlined(Shape::ellipse(x + swing, -gap, r * 1.3f, r), colour, ink::outline, 1.2f);
     c.fillOutlined(Shape::ellipse(x - swing, gap, r * 1.3f, r), colour, ink::outline, 1.2f);
 }
 
 // 3: the pumpkin, a carved glowing face at the front.
-void pumpkin(Canvas& c, float t) {
+void pumpkin(Canvas& c, float t)
+{
     const RGBA orange = RGBA::hex(0xFF8A1E);
     feet(c, t, 0, 14, 5, RGBA::hex(0x3F7A2A));
     float squash = 1 + 0.05f * wave(2 * t);
@@ -32,7 +35,8 @@ void pumpkin(Canvas& c, float t) {
     for (int i = 0; i < 8; ++i) {
         float a = i * 45.0f + 22.5f;
         float x = 10 * squash * std::cos(rad(a)), y = 10 * squash * std::sin(rad(a));
-        c.fill(Shape::ellipse(x, y, 12 * squash, 7.5f, a), radial(x - 3, y - 3, 14, orange.shade(0.35f), orange.shade(-0.1f)));
+        c.fill(Shape::ellipse(x, y, 12 * squash, 7.5f, a),
+               radial(x - 3, y - 3, 14, orange.shade(0.35f), orange.shade(-0.1f)));
         c.fill(Shape::arc(0, 0, 16 * squash, 0.7f, a + 20, a + 25), orange.shade(-0.45f));
     }
     // Jack-o'-lantern face on the front half.
@@ -41,12 +45,13 @@ void pumpkin(Canvas& c, float t) {
     c.fill(Shape::polygon({{8, 12}, {16, 7}, {8, 3}}), glow);
     c.fill(Shape::polygon({{14, -9}, {20, -5}, {17, 0}, {20, 5}, {14, 9}, {17, 0}}), glow);
     c.fill(Shape::capsule(-4, 0, -10, -4, 2.5f), RGBA::hex(0x4A7A22));  // stem
-    c.fill(Shape::ellipse(-12, 6, 7, 3.5f, 30), RGBA::hex(0x5FAF3A));    // leaf
-    c.fill(Shape::arc(-8, -8, 5, 0.9f, 90, 330), RGBA::hex(0x4A9A2A));   // curly vine
+    c.fill(Shape::ellipse(-12, 6, 7, 3.5f, 30), RGBA::hex(0x5FAF3A));   // leaf
+    c.fill(Shape::arc(-8, -8, 5, 0.9f, 90, 330), RGBA::hex(0x4A9A2A));  // curly vine
 }
 
 // 4: the ghost, head in front, wavy tail trailing.
-void ghost(Canvas& c, float t) {
+void ghost(Canvas& c, float t)
+{
     std::vector<Vec> tail;
     for (int i = 0; i <= 12; ++i) {
         float k = i / 12.0f;
@@ -73,7 +78,8 @@ void ghost(Canvas& c, float t) {
 }
 
 // 6: TwoHitA, a red horned imp with claws forward.
-void imp(Canvas& c, float t) {
+void imp(Canvas& c, float t)
+{
     const RGBA red = RGBA::hex(0xC8323C);
     feet(c, t, -4, 12, 5, RGBA::hex(0x6A1A22));
     c.fillOutlined(Shape::polygon({{-22, 0}, {-36, -6 + 2 * wave(t)}, {-33, 0}, {-36, 6 + 2 * wave(t)}}),
@@ -81,9 +87,11 @@ void imp(Canvas& c, float t) {
     c.fillOutlined(Shape::capsule(-20, 0, -30, 3 * wave(t), 2.5f), RGBA::hex(0x8A1A22), ink::outline, 1.0f);
     for (float side : {-1.0f, 1.0f}) {
         float reach = 18 + 4 * wave(t + (side > 0 ? 0.5f : 0));
-        c.fillOutlined(Shape::capsule(0, side * 15, reach, side * 14, 4.5f, 3.5f), red.shade(-0.1f), ink::outline, 1.3f);
+        c.fillOutlined(Shape::capsule(0, side * 15, reach, side * 14, 4.5f, 3.5f), red.shade(-0.1f), ink::outline,
+                       1.3f);
         for (int k = -1; k <= 1; ++k)
-            c.fill(Shape::polygon({{reach + 2, side * 14 + k * 2.5f - 1}, {reach + 8, side * 14 + k * 3.5f},
+            c.fill(Shape::polygon({{reach + 2, side * 14 + k * 2.5f - 1},
+                                   {reach + 8, side * 14 + k * 3.5f},
                                    {reach + 2, side * 14 + k * 2.5f + 1}}),
                    RGBA(1, 1, 0.9f, 1));
     }
@@ -98,7 +106,8 @@ void imp(Canvas& c, float t) {
 }
 
 // 5: TwoHitB, a hopping jiangshi: official's hat, talisman, arms stretched.
-void jiangshi(Canvas& c, float t) {
+void jiangshi(Canvas& c, float t)
+{
     float hop = std::fabs(wave(t * 0.5f));
     c.push();
     c.scale(1.3f * (1 + 0.08f * hop));
@@ -122,25 +131,25 @@ void jiangshi(Canvas& c, float t) {
 }
 
 // 7: ShiTouRen, the big stone golem.
-void golem(Canvas& c, float t) {
+void golem(Canvas& c, float t)
+{
     const RGBA stone = RGBA::hex(0x8E8A84);
     Random rng(77);
     for (float side : {-1.0f, 1.0f}) {
         float punch = 14 * wave(t + (side > 0 ? 0.5f : 0));
         c.fillOutlined(Shape::capsule(0, side * 48, 40 + punch, side * 44, 14, 12), stone.shade(-0.15f), ink::outline,
                        2);
-        c.fillOutlined(Shape::circle(50 + punch, side * 44, 18), radial(44 + punch, side * 40, 22, stone.shade(0.25f),
-                                                                          stone.shade(-0.3f)),
-                       ink::outline, 2);
+        c.fillOutlined(Shape::circle(50 + punch, side * 44, 18),
+                       radial(44 + punch, side * 40, 22, stone.shade(0.25f), stone.shade(-0.3f)), ink::outline, 2);
         c.fill(Shape::circle(52 + punch, side * 40, 4), RGBA::hex(0x6F9A4A, 0.8f));  // moss
     }
     // Body of clustered boulders.
-    const float rocks[][3] = {{-22, 0, 36}, {-8, -28, 26}, {-8, 28, 26}, {10, -10, 30}, {10, 14, 28}, {-36, -20, 20},
-                              {-36, 22, 20}};
+    const float rocks[][3] = {{-22, 0, 36}, {-8, -28, 26},  {-8, 28, 26}, {10, -10, 30},
+                              {10, 14, 28}, {-36, -20, 20}, {-36, 22, 20}};
     for (const auto& r : rocks) {
         float rx = r[0], ry = r[1], rr = r[2] + rng.range(-2, 2);
-        c.fillOutlined(Shape::circle(rx, ry, rr), radial(rx - rr * 0.4f, ry - rr * 0.4f, rr * 1.6f, stone.shade(0.3f),
-                                                         stone.shade(-0.35f)),
+        c.fillOutlined(Shape::circle(rx, ry, rr),
+                       radial(rx - rr * 0.4f, ry - rr * 0.4f, rr * 1.6f, stone.shade(0.3f), stone.shade(-0.35f)),
                        ink::outline, 2);
         c.fill(Shape::arc(rx, ry, rr * 0.6f, 1.2f, 200, 260), stone.shade(-0.5f));
     }
@@ -156,19 +165,24 @@ void golem(Canvas& c, float t) {
 }
 
 // Unused sequences 0-2 still hold a small monster each.
-void slime(Canvas& c, float t, RGBA colour) {
+void slime(Canvas& c, float t, RGBA colour)
+{
     float s = 1 + 0.1f * wave(t);
     c.fillOutlined(Shape::ellipse(0, 0, 18 * s, 16 / s), radial(-5, -5, 22, colour.shade(0.4f), colour.shade(-0.3f)),
                    ink::outline, 1.4f);
     eyes(c, 8, 6, 3.5f, RGBA(1, 1, 1, 1), ink::black);
 }
 
-SpxAnimation members() {
+SpxAnimation members()
+{
     SpxAnimation a("memberG");
     Finish f = character();
-    a.addSequenceOf(loop(6, 64, [](Canvas& c, float t) { slime(c, t, RGBA::hex(0x5ACB5A)); }, f));
-    a.addSequenceOf(loop(6, 64, [](Canvas& c, float t) { slime(c, t, RGBA::hex(0x9A6AD8)); }, f));
-    a.addSequenceOf(loop(6, 64, [](Canvas& c, float t) { slime(c, t, RGBA::hex(0x5AA8E8)); }, f));
+    a.addSequenceOf(loop(
+        6, 64, [](Canvas& c, float t) { slime(c, t, RGBA::hex(0x5ACB5A)); }, f));
+    a.addSequenceOf(loop(
+        6, 64, [](Canvas& c, float t) { slime(c, t, RGBA::hex(0x9A6AD8)); }, f));
+    a.addSequenceOf(loop(
+        6, 64, [](Canvas& c, float t) { slime(c, t, RGBA::hex(0x5AA8E8)); }, f));
     a.addSequenceOf(loop(8, 72, pumpkin, f));
     Finish ghostly = glowing(RGBA::hex(0xB8F0FF, 0.8f), 8, 1.0f);
     a.addSequenceOf(loop(8, 96, ghost, ghostly));
@@ -179,7 +193,8 @@ SpxAnimation members() {
 }
 
 // The reaper: hooded black robe, skull face, scythe; the bite swings it.
-void reaper(Canvas& c, float t, float bite) {
+void reaper(Canvas& c, float t, float bite)
+{
     const RGBA robe = RGBA::hex(0x2A2236), robeLight = RGBA::hex(0x4E4266);
     float swing = bite > 0 ? -60 + 120 * bite : 8 * wave(t);
     // Tattered robe trailing behind.
@@ -216,16 +231,20 @@ void reaper(Canvas& c, float t, float bite) {
     for (float y : {-3.0f, -1.0f, 1.0f, 3.0f}) c.fill(Shape::box(16.5f, y, 0.8f, 0.6f), RGBA::hex(0xFFFBEF));
 }
 
-SpxAnimation shisheng() {
+SpxAnimation shisheng()
+{
     SpxAnimation a("shisheng");
-    a.addSequenceOf(loop(8, 130, [](Canvas& c, float t) { reaper(c, t, 0); }, character()));
-    a.addSequenceOf(once(8, 130, [](Canvas& c, float t) { reaper(c, t, 0.05f + 0.95f * t); }, character()));
+    a.addSequenceOf(loop(
+        8, 130, [](Canvas& c, float t) { reaper(c, t, 0); }, character()));
+    a.addSequenceOf(once(
+        8, 130, [](Canvas& c, float t) { reaper(c, t, 0.05f + 0.95f * t); }, character()));
     return a;
 }
 
 // Deaths: frame 0 is the strongest picture, since the game keeps showing a
 // fresh copy of it.
-SpxAnimation deaths() {
+SpxAnimation deaths()
+{
     SpxAnimation a("member_death");
     auto onceFromMiddle = [](int n, int size, const std::function<void(Canvas&, float)>& draw) {
         return once(n, size, [&](Canvas& c, float t) { draw(c, 0.3f + 0.7f * t); });
@@ -254,8 +273,8 @@ SpxAnimation deaths() {
         c.fill(Shape::circle(0, 0, 20 + 10 * t), RGBA::hex(0xFFB040, 0.5f * (1 - t)));
         for (int i = 0; i < 9; ++i) {
             float ang = rng.range(0, 2 * kPi), d = 6 + 34 * t * rng.range(0.7f, 1.2f);
-            c.fillOutlined(Shape::ellipse(d * std::cos(ang), d * std::sin(ang), 8, 5, ang * 57.3f),
-                           RGBA::hex(0xFF8A1E), ink::outline, 1.1f);
+            c.fillOutlined(Shape::ellipse(d * std::cos(ang), d * std::sin(ang), 8, 5, ang * 57.3f), RGBA::hex(0xFF8A1E),
+                           ink::outline, 1.1f);
         }
         c.fill(Shape::capsule(-3, 0, -9, -5, 2.5f), RGBA::hex(0x4A7A22));
     }));
@@ -269,8 +288,8 @@ SpxAnimation deaths() {
         for (int i = 0; i < 12; ++i) {
             float ang = rng.range(0, 2 * kPi), d = 10 + 60 * t * rng.range(0.6f, 1.2f), r = rng.range(8, 16);
             float x = d * std::cos(ang), y = d * std::sin(ang);
-            c.fillOutlined(Shape::circle(x, y, r), radial(x - r * 0.4f, y - r * 0.4f, r * 1.5f, RGBA::hex(0xB0AAA0),
-                                                          RGBA::hex(0x5E5A54)),
+            c.fillOutlined(Shape::circle(x, y, r),
+                           radial(x - r * 0.4f, y - r * 0.4f, r * 1.5f, RGBA::hex(0xB0AAA0), RGBA::hex(0x5E5A54)),
                            ink::outline, 1.5f);
         }
     }));
@@ -279,7 +298,8 @@ SpxAnimation deaths() {
 
 }  // namespace
 
-void addMonsterRecipes(assetgen::Catalog& catalog) {
+void addMonsterRecipes(assetgen::Catalog& catalog)
+{
     catalog.add("member/memberG", [](Package& p) { save(p, "member", members()); });
     catalog.add("member/shisheng", [](Package& p) { save(p, "member", shisheng()); });
     catalog.add("member/member_death", [](Package& p) { save(p, "member", deaths()); });

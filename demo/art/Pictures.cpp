@@ -14,7 +14,8 @@ using assetgen::TextRenderer;
 constexpr int kW = 854, kH = 480;
 
 // Ground: two colours mixed by value noise, with a finer grain on top.
-Canvas ground(RGBA a, RGBA b, float scale, uint32_t seed, float grain = 0.08f) {
+Canvas ground(RGBA a, RGBA b, float scale, uint32_t seed, float grain = 0.08f)
+{
     Canvas c(kW, kH);
     c.apply([&](int x, int y, RGBA& out) {
         float n = fractalNoise(x / scale, y / scale, seed);
@@ -26,7 +27,8 @@ Canvas ground(RGBA a, RGBA b, float scale, uint32_t seed, float grain = 0.08f) {
 }
 
 // The arena's edge: the world box keeps everything 20 points inside.
-void border(Canvas& c, const std::function<void(Canvas&, float x, float y, int i)>& piece, float step) {
+void border(Canvas& c, const std::function<void(Canvas&, float x, float y, int i)>& piece, float step)
+{
     int i = 0;
     for (float x = step * 0.5f; x < kW; x += step) {
         piece(c, x, 10, i++);
@@ -38,12 +40,14 @@ void border(Canvas& c, const std::function<void(Canvas&, float x, float y, int i
     }
 }
 
-Canvas grass() {
+Canvas grass()
+{
     Canvas c = ground(RGBA::hex(0x4F9436), RGBA::hex(0x68AA44), 90, 1);
     Random rng(2);
     for (int i = 0; i < 900; ++i) {
         float x = rng.range(0, kW), y = rng.range(0, kH), h = rng.range(4, 9), lean = rng.range(-3, 3);
-        c.fill(Shape::capsule(x, y, x + lean, y - h, 1.0f, 0.3f), RGBA::hex(rng.uniform() < 0.5f ? 0x3F8A2A : 0x9AD86A, 0.8f));
+        c.fill(Shape::capsule(x, y, x + lean, y - h, 1.0f, 0.3f),
+               RGBA::hex(rng.uniform() < 0.5f ? 0x3F8A2A : 0x9AD86A, 0.8f));
     }
     for (int i = 0; i < 30; ++i) {
         float x = rng.range(30, kW - 30), y = rng.range(30, kH - 30);
@@ -54,16 +58,21 @@ Canvas grass() {
         }
         c.fill(Shape::circle(x, y, 1.3f), RGBA::hex(0xFF9A2A));
     }
-    border(c, [](Canvas& cv, float x, float y, int i) {
-        float r = 15 + (i % 3) * 2.0f;
-        cv.fillOutlined(Shape::circle(x, y, r), radial(x - 5, y - 5, r * 1.5f, RGBA::hex(0x4FA83A), RGBA::hex(0x1F5A1F)),
-                        RGBA::hex(0x173A14), 1.5f);
-        cv.fill(Shape::circle(x - 4, y - 4, 2), RGBA::hex(0xE04848));
-    }, 26);
+    border(
+        c,
+        [](Canvas& cv, float x, float y, int i) {
+            float r = 15 + (i % 3) * 2.0f;
+            cv.fillOutlined(Shape::circle(x, y, r),
+                            radial(x - 5, y - 5, r * 1.5f, RGBA::hex(0x4FA83A), RGBA::hex(0x1F5A1F)),
+                            RGBA::hex(0x173A14), 1.5f);
+            cv.fill(Shape::circle(x - 4, y - 4, 2), RGBA::hex(0xE04848));
+        },
+        26);
     return c;
 }
 
-Canvas beach() {
+Canvas beach()
+{
     Canvas c = ground(RGBA::hex(0xF2DCA0), RGBA::hex(0xE6C680), 70, 3, 0.05f);
     // The sea along the top, with foam.
     c.apply([](int x, int y, RGBA& out) {
@@ -87,18 +96,25 @@ Canvas beach() {
         if (i % 2)
             c.fillOutlined(Shape::star(x, y, 5, 3, 9, rng.range(0, 70)), RGBA::hex(0xFF7A4A), RGBA::hex(0x8A3A1A), 1);
         else
-            c.fillOutlined(Shape::ellipse(x, y, 6, 4.5f, rng.range(0, 180)), RGBA::hex(0xFFE8E0), RGBA::hex(0xA08070), 1);
+            c.fillOutlined(Shape::ellipse(x, y, 6, 4.5f, rng.range(0, 180)), RGBA::hex(0xFFE8E0), RGBA::hex(0xA08070),
+                           1);
     }
-    for (int i = 0; i < 400; ++i) c.fill(Shape::circle(rng.range(0, kW), rng.range(90, kH), 0.8f), RGBA::hex(0xB89860, 0.6f));
-    border(c, [](Canvas& cv, float x, float y, int i) {
-        float r = 11 + (i % 4) * 2.0f;
-        cv.fillOutlined(Shape::ellipse(x, y, r * 1.2f, r), radial(x - 4, y - 4, r * 1.6f, RGBA::hex(0xB0A898), RGBA::hex(0x6A6258)),
-                        RGBA::hex(0x3A342C), 1.3f);
-    }, 24);
+    for (int i = 0; i < 400; ++i)
+        c.fill(Shape::circle(rng.range(0, kW), rng.range(90, kH), 0.8f), RGBA::hex(0xB89860, 0.6f));
+    border(
+        c,
+        [](Canvas& cv, float x, float y, int i) {
+            float r = 11 + (i % 4) * 2.0f;
+            cv.fillOutlined(Shape::ellipse(x, y, r * 1.2f, r),
+                            radial(x - 4, y - 4, r * 1.6f, RGBA::hex(0xB0A898), RGBA::hex(0x6A6258)),
+                            RGBA::hex(0x3A342C), 1.3f);
+        },
+        24);
     return c;
 }
 
-Canvas earth() {
+Canvas earth()
+{
     Canvas c = ground(RGBA::hex(0x9A6A40), RGBA::hex(0xB88A58), 60, 5, 0.1f);
     Random rng(6);
     for (int i = 0; i < 28; ++i) {  // cracks
@@ -113,19 +129,26 @@ Canvas earth() {
     }
     for (int i = 0; i < 120; ++i) {
         float x = rng.range(0, kW), y = rng.range(0, kH), r = rng.range(1.5f, 4.5f);
-        c.fillOutlined(Shape::ellipse(x, y, r * 1.3f, r, rng.range(0, 180)), RGBA::hex(0xA8A090), RGBA::hex(0x5A4A3A), 0.8f);
+        c.fillOutlined(Shape::ellipse(x, y, r * 1.3f, r, rng.range(0, 180)), RGBA::hex(0xA8A090), RGBA::hex(0x5A4A3A),
+                       0.8f);
     }
     for (float y : {180.0f, 204.0f})  // cart tracks
-        for (int x = 0; x < kW; x += 9) c.fill(Shape::box(x, y + 8 * std::sin(x / 120.0f), 3, 3.5f, 1), RGBA::hex(0x6A4A2A, 0.55f));
-    border(c, [](Canvas& cv, float x, float y, int) {
-        cv.fillOutlined(Shape::box(x, y, 10, 10, 2), linear(x, y - 10, RGBA::hex(0xC89A5A), x, y + 10, RGBA::hex(0x7A5230)),
-                        RGBA::hex(0x3A2410), 1.3f);
-        cv.fill(Shape::circle(x, y, 1.5f), RGBA::hex(0x3A2410));
-    }, 22);
+        for (int x = 0; x < kW; x += 9)
+            c.fill(Shape::box(x, y + 8 * std::sin(x / 120.0f), 3, 3.5f, 1), RGBA::hex(0x6A4A2A, 0.55f));
+    border(
+        c,
+        [](Canvas& cv, float x, float y, int) {
+            cv.fillOutlined(Shape::box(x, y, 10, 10, 2),
+                            linear(x, y - 10, RGBA::hex(0xC89A5A), x, y + 10, RGBA::hex(0x7A5230)), RGBA::hex(0x3A2410),
+                            1.3f);
+            cv.fill(Shape::circle(x, y, 1.5f), RGBA::hex(0x3A2410));
+        },
+        22);
     return c;
 }
 
-Canvas snow() {
+Canvas snow()
+{
     Canvas c = ground(RGBA::hex(0xEEF6FF), RGBA::hex(0xD6E6F6), 80, 7, 0.04f);
     Random rng(8);
     for (int i = 0; i < 25; ++i)
@@ -135,23 +158,29 @@ Canvas snow() {
         float x = 200 + i * 28.0f, y = 300 - i * 9.0f + ((i % 2) ? 8 : -8);
         c.fill(Shape::ellipse(x, y, 5, 3.2f, -18), RGBA::hex(0xB8CCE4));
     }
-    for (int i = 0; i < 300; ++i) c.fill(Shape::circle(rng.range(0, kW), rng.range(0, kH), rng.range(0.6f, 1.6f)), RGBA(1, 1, 1, 0.9f));
+    for (int i = 0; i < 300; ++i)
+        c.fill(Shape::circle(rng.range(0, kW), rng.range(0, kH), rng.range(0.6f, 1.6f)), RGBA(1, 1, 1, 0.9f));
     const float trees[][2] = {{60, 60}, {794, 60}, {60, 420}, {794, 420}, {427, 50}};
     for (const auto& t : trees) {
         for (int k = 0; k < 3; ++k)
-            c.fillOutlined(Shape::star(t[0], t[1], 7, 9 + k * 3.0f, 26 - k * 7.0f, k * 25.0f), RGBA::hex(0x2A6A4A).shade(k * 0.12f),
-                           RGBA::hex(0x1A3A2A), 1.2f);
+            c.fillOutlined(Shape::star(t[0], t[1], 7, 9 + k * 3.0f, 26 - k * 7.0f, k * 25.0f),
+                           RGBA::hex(0x2A6A4A).shade(k * 0.12f), RGBA::hex(0x1A3A2A), 1.2f);
         c.fill(Shape::star(t[0], t[1], 7, 5, 12, 10), RGBA(1, 1, 1, 0.8f));
     }
-    border(c, [](Canvas& cv, float x, float y, int i) {
-        float r = 13 + (i % 3) * 2.0f;
-        cv.fillOutlined(Shape::circle(x, y, r), radial(x - 4, y - 5, r * 1.5f, RGBA(1, 1, 1, 1), RGBA::hex(0xB8CCE4)),
-                        RGBA::hex(0x7A8EA8), 1.2f);
-    }, 24);
+    border(
+        c,
+        [](Canvas& cv, float x, float y, int i) {
+            float r = 13 + (i % 3) * 2.0f;
+            cv.fillOutlined(Shape::circle(x, y, r),
+                            radial(x - 4, y - 5, r * 1.5f, RGBA(1, 1, 1, 1), RGBA::hex(0xB8CCE4)), RGBA::hex(0x7A8EA8),
+                            1.2f);
+        },
+        24);
     return c;
 }
 
-Canvas courtyard() {
+Canvas courtyard()
+{
     Canvas c(kW, kH);
     Random rng(9);
     c.apply([&](int x, int y, RGBA& out) {
@@ -171,42 +200,53 @@ Canvas courtyard() {
         c.fillOutlined(Shape::circle(p.x, p.y, 20), RGBA::hex(0xB8603A), RGBA::hex(0x4A2010), 1.5f);
         for (int k = 0; k < 7; ++k) {
             float a = rad(k * 51.0f);
-            c.fill(Shape::ellipse(p.x + 10 * std::cos(a), p.y + 10 * std::sin(a), 10, 5, k * 51.0f), RGBA::hex(0x3FA03A));
+            c.fill(Shape::ellipse(p.x + 10 * std::cos(a), p.y + 10 * std::sin(a), 10, 5, k * 51.0f),
+                   RGBA::hex(0x3FA03A));
         }
     }
-    border(c, [](Canvas& cv, float x, float y, int) {
-        cv.fill(Shape::box(x, y, 13, 12), RGBA::hex(0xB8322A));
-        cv.fillOutlined(Shape::box(x, y, 12, 5, 2), RGBA::hex(0x4A4E58), RGBA::hex(0x22242A), 1);
-    }, 26);
+    border(
+        c,
+        [](Canvas& cv, float x, float y, int) {
+            cv.fill(Shape::box(x, y, 13, 12), RGBA::hex(0xB8322A));
+            cv.fillOutlined(Shape::box(x, y, 12, 5, 2), RGBA::hex(0x4A4E58), RGBA::hex(0x22242A), 1);
+        },
+        26);
     return c;
 }
 
 // --- the in-round display --------------------------------------------------
 
-Canvas staminaFrame() {
+Canvas staminaFrame()
+{
     Canvas c(280, 48);
-    c.fillOutlined(Shape::box(150, 31, 126, 13, 7), RGBA::hex(0x2A2A3A), RGBA::hex(0x0A0A14), 2);  // slot (bar at 77..273, 22..40)
+    c.fillOutlined(Shape::box(150, 31, 126, 13, 7), RGBA::hex(0x2A2A3A), RGBA::hex(0x0A0A14),
+                   2);  // slot (bar at 77..273, 22..40)
     c.fill(Shape::box(150, 31, 120, 8, 5), RGBA::hex(0x14141E));
     c.fillOutlined(Shape::circle(30, 24, 20), radial(24, 18, 26, RGBA::hex(0xFFD06A), RGBA::hex(0xE0601A)),
                    RGBA::hex(0x5A2A10), 2);
-    c.fill(Shape::polygon({{33, 8}, {22, 26}, {30, 26}, {26, 40}, {39, 20}, {31, 20}}), RGBA(1, 1, 1, 1));  // lightning: stamina
+    c.fill(Shape::polygon({{33, 8}, {22, 26}, {30, 26}, {26, 40}, {39, 20}, {31, 20}}),
+           RGBA(1, 1, 1, 1));  // lightning: stamina
     return c;
 }
 
-Canvas staminaBar() {
+Canvas staminaBar()
+{
     Canvas c(196, 18);
     c.fill(Shape::box(98, 9, 97, 8.5f, 7), linear(0, 9, RGBA::hex(0x3ADB4A), 196, 9, RGBA::hex(0xFFE23A)));
     c.fill(Shape::box(98, 5, 92, 2.5f, 2), RGBA(1, 1, 1, 0.45f));
     return c;
 }
 
-Canvas monsterIcon() {
+Canvas monsterIcon()
+{
     Canvas c(52, 52);
     c.push();
     c.translate(26, 27);
     for (float s : {-1.0f, 1.0f})
-        c.fillOutlined(Shape::polygon({{s * 8, -12}, {s * 18, -24}, {s * 16, -8}}), RGBA::hex(0xF2E6C8), ink::outline, 1.5f);
-    c.fillOutlined(Shape::circle(0, 2, 19), radial(-6, -4, 24, RGBA::hex(0xE05A64), RGBA::hex(0x8A1A2A)), ink::outline, 2);
+        c.fillOutlined(Shape::polygon({{s * 8, -12}, {s * 18, -24}, {s * 16, -8}}), RGBA::hex(0xF2E6C8), ink::outline,
+                       1.5f);
+    c.fillOutlined(Shape::circle(0, 2, 19), radial(-6, -4, 24, RGBA::hex(0xE05A64), RGBA::hex(0x8A1A2A)), ink::outline,
+                   2);
     for (float s : {-1.0f, 1.0f}) {
         c.fill(Shape::ellipse(s * 7, -1, 5, 6), RGBA::hex(0xFFE040));
         c.fill(Shape::circle(s * 7, 0, 2.2f), ink::black);
@@ -218,13 +258,15 @@ Canvas monsterIcon() {
     return c;
 }
 
-Canvas killTitle() {
+Canvas killTitle()
+{
     TextRenderer text(assetgen::boldFont());
     return assetgen::textPicture(text, "KILLS", 15, linear(0, 0, RGBA::hex(0xFFF2B0), 0, 24, RGBA::hex(0xFFB030)),
                                  RGBA::hex(0x4A1A0A), 2);
 }
 
-Canvas coinIcon() {
+Canvas coinIcon()
+{
     Canvas c(40, 40);
     c.push();
     c.translate(20, 20);
@@ -237,51 +279,65 @@ Canvas coinIcon() {
     return c;
 }
 
-Canvas pauseButton(bool pressed) {
+Canvas pauseButton(bool pressed)
+{
     Canvas c(72, 72);
     c.push();
     c.translate(36, 36);
     float r = pressed ? 27.0f : 30.0f;
-    RGBA top = pressed ? RGBA::hex(0x3A88C8) : RGBA::hex(0x7AD0FF), bottom = pressed ? RGBA::hex(0x1A3A6A) : RGBA::hex(0x2A6AC8);
+    RGBA top = pressed ? RGBA::hex(0x3A88C8) : RGBA::hex(0x7AD0FF),
+         bottom = pressed ? RGBA::hex(0x1A3A6A) : RGBA::hex(0x2A6AC8);
     c.fillOutlined(Shape::circle(0, 0, r), linear(0, -r, top, 0, r, bottom), RGBA::hex(0x0A1A3A), 2.2f);
     if (!pressed) c.fill(Shape::ellipse(0, -r * 0.5f, r * 0.6f, r * 0.28f), RGBA(1, 1, 1, 0.35f));
-    for (float x : {-7.0f, 7.0f}) c.fillOutlined(Shape::box(x, 0, 3.8f, 12, 1.5f), RGBA(1, 1, 1, pressed ? 0.8f : 1.0f),
-                                                 RGBA::hex(0x0A1A3A), 1);
+    for (float x : {-7.0f, 7.0f})
+        c.fillOutlined(Shape::box(x, 0, 3.8f, 12, 1.5f), RGBA(1, 1, 1, pressed ? 0.8f : 1.0f), RGBA::hex(0x0A1A3A), 1);
     c.pop();
     return c;
 }
 
 // --- effect pictures -------------------------------------------------------
 
-Canvas centredPicture(int size, const std::function<void(Canvas&)>& draw, const Finish& finish = Finish()) {
+Canvas centredPicture(int size, const std::function<void(Canvas&)>& draw, const Finish& finish = Finish())
+{
     return centred(size, draw, finish).picture;
 }
 
-Canvas iceFrost() {  // the bottom layer of the ice palm: a frost circle
-    return centredPicture(320, [](Canvas& c) {
-        c.fill(Shape::circle(0, 0, 150), radial(0, 0, 150, RGBA::hex(0xDFF8FF, 0.55f), RGBA::hex(0x6FC8F0, 0.2f)));
-        c.fill(Shape::ring(0, 0, 146, 3), RGBA::hex(0xDFF8FF, 0.9f));
-        Random rng(13);
-        for (int i = 0; i < 40; ++i) {
-            float a = rng.range(0, 2 * kPi), d = rng.range(30, 140);
-            drawSparkle(c, d * std::cos(a), d * std::sin(a), rng.range(3, 7), RGBA(1, 1, 1, 0.85f));
-        }
-    }, glowing(RGBA::hex(0x9FE7FF, 0.6f), 10));
+Canvas iceFrost()
+{  // the bottom layer of the ice palm: a frost circle
+    return centredPicture(
+        320,
+        [](Canvas& c) {
+            c.fill(Shape::circle(0, 0, 150), radial(0, 0, 150, RGBA::hex(0xDFF8FF, 0.55f), RGBA::hex(0x6FC8F0, 0.2f)));
+            c.fill(Shape::ring(0, 0, 146, 3), RGBA::hex(0xDFF8FF, 0.9f));
+            Random rng(13);
+            for (int i = 0; i < 40; ++i) {
+                float a = rng.range(0, 2 * kPi), d = rng.range(30, 140);
+                drawSparkle(c, d * std::cos(a), d * std::sin(a), rng.range(3, 7), RGBA(1, 1, 1, 0.85f));
+            }
+        },
+        glowing(RGBA::hex(0x9FE7FF, 0.6f), 10));
 }
 
-Canvas iceSpikes() {  // the middle layer: a ring of crystal spikes
-    return centredPicture(300, [](Canvas& c) {
-        for (int i = 0; i < 14; ++i) {
-            float a = rad(i * 360.0f / 14), len = (i % 2) ? 120.0f : 95.0f;
-            c.fillOutlined(Shape::polygon({{40 * std::cos(a - 0.18f), 40 * std::sin(a - 0.18f)}, {len * std::cos(a), len * std::sin(a)},
-                                           {40 * std::cos(a + 0.18f), 40 * std::sin(a + 0.18f)}}),
-                           linear(0, 0, RGBA::hex(0xFFFFFF, 0.95f), len * std::cos(a), len * std::sin(a), RGBA::hex(0x5AB8F0, 0.9f)),
-                           RGBA::hex(0x1A5A8A), 1.2f);
-        }
-    }, glowing(RGBA::hex(0x9FE7FF, 0.7f), 10));
+Canvas iceSpikes()
+{  // the middle layer: a ring of crystal spikes
+    return centredPicture(
+        300,
+        [](Canvas& c) {
+            for (int i = 0; i < 14; ++i) {
+                float a = rad(i * 360.0f / 14), len = (i % 2) ? 120.0f : 95.0f;
+                c.fillOutlined(Shape::polygon({{40 * std::cos(a - 0.18f), 40 * std::sin(a - 0.18f)},
+                                               {len * std::cos(a), len * std::sin(a)},
+                                               {40 * std::cos(a + 0.18f), 40 * std::sin(a + 0.18f)}}),
+                               linear(0, 0, RGBA::hex(0xFFFFFF, 0.95f), len * std::cos(a), len * std::sin(a),
+                                      RGBA::hex(0x5AB8F0, 0.9f)),
+                               RGBA::hex(0x1A5A8A), 1.2f);
+            }
+        },
+        glowing(RGBA::hex(0x9FE7FF, 0.7f), 10));
 }
 
-void snowflakeOn(Canvas& c) {
+void snowflakeOn(Canvas& c)
+{
     for (int i = 0; i < 6; ++i) {
         c.push();
         c.translate(0, 14);
@@ -293,37 +349,51 @@ void snowflakeOn(Canvas& c) {
     }
 }
 
-Canvas icePalm() {  // the top layer: a palm print of ice
-    return centredPicture(220, [](Canvas& c) {
-        drawPalm(c, 160, radial(0, 0, 90, RGBA::hex(0xFFFFFF, 0.95f), RGBA::hex(0x6FC8F0, 0.9f)));
-        snowflakeOn(c);
-    }, glowing(RGBA::hex(0x9FE7FF, 0.9f), 12));
+Canvas icePalm()
+{  // the top layer: a palm print of ice
+    return centredPicture(
+        220,
+        [](Canvas& c) {
+            drawPalm(c, 160, radial(0, 0, 90, RGBA::hex(0xFFFFFF, 0.95f), RGBA::hex(0x6FC8F0, 0.9f)));
+            snowflakeOn(c);
+        },
+        glowing(RGBA::hex(0x9FE7FF, 0.9f), 12));
 }
 
-Canvas sunRing() {  // JiuYangShengGong's main picture
-    return centredPicture(300, [](Canvas& c) {
-        c.fill(Shape::circle(0, 0, 130), radial(0, 0, 130, RGBA::hex(0xFFF6B0, 0.1f), RGBA::hex(0xFF7A1A, 0.5f)));
-        for (int i = 0; i < 18; ++i) {
-            float a = rad(i * 20.0f);
-            c.fill(Shape::polygon({{100 * std::cos(a - 0.12f), 100 * std::sin(a - 0.12f)}, {142 * std::cos(a), 142 * std::sin(a)},
-                                   {100 * std::cos(a + 0.12f), 100 * std::sin(a + 0.12f)}}),
-                   RGBA::hex(0xFFB030, 0.9f));
-        }
-        c.fill(Shape::ring(0, 0, 100, 10), RGBA::hex(0xFF8A1A, 0.95f));
-        c.fill(Shape::ring(0, 0, 100, 4), RGBA::hex(0xFFF2A0));
-        c.fill(Shape::ring(0, 0, 70, 3), RGBA::hex(0xFFD040, 0.8f));
-    }, glowing(RGBA::hex(0xFF9A2A, 0.8f), 12));
+Canvas sunRing()
+{  // JiuYangShengGong's main picture
+    return centredPicture(
+        300,
+        [](Canvas& c) {
+            c.fill(Shape::circle(0, 0, 130), radial(0, 0, 130, RGBA::hex(0xFFF6B0, 0.1f), RGBA::hex(0xFF7A1A, 0.5f)));
+            for (int i = 0; i < 18; ++i) {
+                float a = rad(i * 20.0f);
+                c.fill(Shape::polygon({{100 * std::cos(a - 0.12f), 100 * std::sin(a - 0.12f)},
+                                       {142 * std::cos(a), 142 * std::sin(a)},
+                                       {100 * std::cos(a + 0.12f), 100 * std::sin(a + 0.12f)}}),
+                       RGBA::hex(0xFFB030, 0.9f));
+            }
+            c.fill(Shape::ring(0, 0, 100, 10), RGBA::hex(0xFF8A1A, 0.95f));
+            c.fill(Shape::ring(0, 0, 100, 4), RGBA::hex(0xFFF2A0));
+            c.fill(Shape::ring(0, 0, 70, 3), RGBA::hex(0xFFD040, 0.8f));
+        },
+        glowing(RGBA::hex(0xFF9A2A, 0.8f), 12));
 }
 
-Canvas fireBurst() {  // boom01: a burst of flame
-    return centredPicture(140, [](Canvas& c) {
-        c.fill(Shape::star(0, 0, 10, 28, 62, 0), RGBA::hex(0xFF7A1A, 0.9f));
-        c.fill(Shape::star(0, 0, 10, 20, 44, 18), RGBA::hex(0xFFD040));
-        c.fill(Shape::circle(0, 0, 20), RGBA(1, 1, 0.9f, 1));
-    }, glowing(RGBA::hex(0xFF8A2A, 0.9f), 10));
+Canvas fireBurst()
+{  // boom01: a burst of flame
+    return centredPicture(
+        140,
+        [](Canvas& c) {
+            c.fill(Shape::star(0, 0, 10, 28, 62, 0), RGBA::hex(0xFF7A1A, 0.9f));
+            c.fill(Shape::star(0, 0, 10, 20, 44, 18), RGBA::hex(0xFFD040));
+            c.fill(Shape::circle(0, 0, 20), RGBA(1, 1, 0.9f, 1));
+        },
+        glowing(RGBA::hex(0xFF8A2A, 0.9f), 10));
 }
 
-Canvas flare() {  // boom03: the flare left when the ring bursts
+Canvas flare()
+{  // boom03: the flare left when the ring bursts
     return centredPicture(320, [](Canvas& c) {
         c.fill(Shape::circle(0, 0, 150), radial(0, 0, 150, RGBA::hex(0xFFFBE0, 0.9f), RGBA::hex(0xFF6A1A, 0)));
         for (int i = 0; i < 12; ++i) {
@@ -333,27 +403,39 @@ Canvas flare() {  // boom03: the flare left when the ring bursts
     });
 }
 
-Canvas cloud() {  // the Buddha palm's growing cloud
-    return centredPicture(120, [](Canvas& c) {
-        drawPuff(c, 0, 4, 40, RGBA::hex(0xFFF0C0), 41, 9);
-        drawPuff(c, -14, -8, 22, RGBA::hex(0xFFFFF0), 43, 6);
-    }, glowing(RGBA::hex(0xFFE090, 0.6f), 8));
+Canvas cloud()
+{  // the Buddha palm's growing cloud
+    return centredPicture(
+        120,
+        [](Canvas& c) {
+            drawPuff(c, 0, 4, 40, RGBA::hex(0xFFF0C0), 41, 9);
+            drawPuff(c, -14, -8, 22, RGBA::hex(0xFFFFF0), 43, 6);
+        },
+        glowing(RGBA::hex(0xFFE090, 0.6f), 8));
 }
 
-Canvas iceBlock(uint32_t seed) {  // laid over a frozen monster (at scale 0.3)
-    return centredPicture(220, [seed](Canvas& c) {
-        Random rng(seed);
-        for (int i = 0; i < 9; ++i) {
-            float a = rng.range(0, 2 * kPi), d = rng.range(0, 40), w = rng.range(25, 45), h = rng.range(45, 85);
-            float x = d * std::cos(a), y = d * std::sin(a), turn = rng.range(-40, 40);
-            c.fillOutlined(Shape::polygon({{x, y - h}, {x + w * 0.6f, y - h * 0.3f}, {x + w * 0.5f, y + h * 0.6f}, {x - w * 0.5f, y + h * 0.6f},
-                                           {x - w * 0.6f, y - h * 0.3f}})
-                               .turned(turn, x, y),
-                           linear(x - w, y - h, RGBA::hex(0xF4FCFF, 0.85f), x + w, y + h, RGBA::hex(0x6AC0F0, 0.75f)),
-                           RGBA::hex(0x2A6A9A), 1.5f);
-        }
-        drawSparkle(c, -20, -40, 9, RGBA(1, 1, 1, 1));
-    }, glowing(RGBA::hex(0x9FE7FF, 0.6f), 8));
+Canvas iceBlock(uint32_t seed)
+{  // laid over a frozen monster (at scale 0.3)
+    return centredPicture(
+        220,
+        [seed](Canvas& c) {
+            Random rng(seed);
+            for (int i = 0; i < 9; ++i) {
+                float a = rng.range(0, 2 * kPi), d = rng.range(0, 40), w = rng.range(25, 45), h = rng.range(45, 85);
+                float x = d * std::cos(a), y = d * std::sin(a), turn = rng.range(-40, 40);
+                c.fillOutlined(
+                    Shape::polygon({{x, y - h},
+                                    {x + w * 0.6f, y - h * 0.3f},
+                                    {x + w * 0.5f, y + h * 0.6f},
+                                    {x - w * 0.5f, y + h * 0.6f},
+                                    {x - w * 0.6f, y - h * 0.3f}})
+                        .turned(turn, x, y),
+                    linear(x - w, y - h, RGBA::hex(0xF4FCFF, 0.85f), x + w, y + h, RGBA::hex(0x6AC0F0, 0.75f)),
+                    RGBA::hex(0x2A6A9A), 1.5f);
+            }
+            drawSparkle(c, -20, -40, 9, RGBA(1, 1, 1, 1));
+        },
+        glowing(RGBA::hex(0x9FE7FF, 0.6f), 8));
 }
 
 // --- tutorial hints --------------------------------------------------------
@@ -375,47 +457,53 @@ const Hint kHints[] = {
     {"jiaoxue/clew_06.png", "Well done!", "Keep going, Granny!", 5},
 };
 
-void hintIcon(Canvas& c, int icon) {
+void hintIcon(Canvas& c, int icon)
+{
     switch (icon) {
-        case 0:  // a phone tilting
-            c.rotate(-20);
-            c.fillOutlined(Shape::box(0, 0, 14, 24, 4), RGBA::hex(0x3A4A5A), ink::outline, 1.5f);
-            c.fill(Shape::box(0, -2, 11, 18, 2), RGBA::hex(0x8AD8FF));
-            c.fill(Shape::circle(0, 19, 2), RGBA::hex(0xDDDDDD));
-            c.fill(Shape::arc(0, 0, 32, 2, 200, 250), RGBA::hex(0xE0601A));
-            c.fill(Shape::arc(0, 0, 32, 2, 20, 70), RGBA::hex(0xE0601A));
-            break;
-        case 1:
-            c.fillOutlined(Shape::circle(0, -4, 16) | Shape::box(0, 8, 16, 12, 2), RGBA(1, 1, 1, 1), RGBA::hex(0x3A5A7A), 1.5f);
-            c.fill(Shape::ellipse(-6, -6, 3, 4), RGBA::hex(0x1A2A44));
-            c.fill(Shape::ellipse(6, -6, 3, 4), RGBA::hex(0x1A2A44));
-            c.fill(Shape::ellipse(0, 4, 3, 3.5f), RGBA::hex(0x1A2A44));
-            break;
-        case 2:
-            c.fillOutlined(Shape::circle(0, 0, 24), radial(-6, -6, 30, RGBA::hex(0xFF9AD0), RGBA::hex(0xB0306A)), ink::outline, 1.5f);
-            c.fill(Shape::ring(0, 0, 21, 1.5f), ink::gold);
-            drawFlower(c, 14, 6, RGBA::hex(0xFFE0F0), RGBA::hex(0xFFE060));
-            break;
-        case 3:
-            for (float s : {-1.0f, 1.0f})
-                c.fillOutlined(Shape::polygon({{s * 7, -10}, {s * 16, -22}, {s * 14, -6}}), RGBA::hex(0xF2E6C8), ink::outline, 1.3f);
-            c.fillOutlined(Shape::circle(0, 2, 18), RGBA::hex(0xC8323C), ink::outline, 1.5f);
-            c.fill(Shape::circle(-6, 0, 3.5f), RGBA::hex(0xFFE040));
-            c.fill(Shape::circle(6, 0, 3.5f), RGBA::hex(0xFFE040));
-            break;
-        case 4:
-            c.fillOutlined(Shape::circle(4, 0, 18), RGBA::hex(0xFFD06A), ink::outline, 1.5f);
-            for (int i = 0; i < 3; ++i) c.fill(Shape::capsule(-30, -8 + i * 8.0f, -14, -8 + i * 8.0f, 2), RGBA::hex(0x3A88C8));
-            c.fill(Shape::polygon({{7, -14}, {-2, 2}, {5, 2}, {1, 14}, {12, -3}, {5, -3}}), RGBA(1, 1, 1, 1));
-            break;
-        default:
-            c.fillOutlined(Shape::star(0, 0, 5, 11, 26), linear(0, -26, RGBA::hex(0xFFF6A0), 0, 26, RGBA::hex(0xFFB020)),
-                           ink::outline, 1.8f);
-            break;
+    case 0:  // a phone tilting
+        c.rotate(-20);
+        c.fillOutlined(Shape::box(0, 0, 14, 24, 4), RGBA::hex(0x3A4A5A), ink::outline, 1.5f);
+        c.fill(Shape::box(0, -2, 11, 18, 2), RGBA::hex(0x8AD8FF));
+        c.fill(Shape::circle(0, 19, 2), RGBA::hex(0xDDDDDD));
+        c.fill(Shape::arc(0, 0, 32, 2, 200, 250), RGBA::hex(0xE0601A));
+        c.fill(Shape::arc(0, 0, 32, 2, 20, 70), RGBA::hex(0xE0601A));
+        break;
+    case 1:
+        c.fillOutlined(Shape::circle(0, -4, 16) | Shape::box(0, 8, 16, 12, 2), RGBA(1, 1, 1, 1), RGBA::hex(0x3A5A7A),
+                       1.5f);
+        c.fill(Shape::ellipse(-6, -6, 3, 4), RGBA::hex(0x1A2A44));
+        c.fill(Shape::ellipse(6, -6, 3, 4), RGBA::hex(0x1A2A44));
+        c.fill(Shape::ellipse(0, 4, 3, 3.5f), RGBA::hex(0x1A2A44));
+        break;
+    case 2:
+        c.fillOutlined(Shape::circle(0, 0, 24), radial(-6, -6, 30, RGBA::hex(0xFF9AD0), RGBA::hex(0xB0306A)),
+                       ink::outline, 1.5f);
+        c.fill(Shape::ring(0, 0, 21, 1.5f), ink::gold);
+        drawFlower(c, 14, 6, RGBA::hex(0xFFE0F0), RGBA::hex(0xFFE060));
+        break;
+    case 3:
+        for (float s : {-1.0f, 1.0f})
+            c.fillOutlined(Shape::polygon({{s * 7, -10}, {s * 16, -22}, {s * 14, -6}}), RGBA::hex(0xF2E6C8),
+                           ink::outline, 1.3f);
+        c.fillOutlined(Shape::circle(0, 2, 18), RGBA::hex(0xC8323C), ink::outline, 1.5f);
+        c.fill(Shape::circle(-6, 0, 3.5f), RGBA::hex(0xFFE040));
+        c.fill(Shape::circle(6, 0, 3.5f), RGBA::hex(0xFFE040));
+        break;
+    case 4:
+        c.fillOutlined(Shape::circle(4, 0, 18), RGBA::hex(0xFFD06A), ink::outline, 1.5f);
+        for (int i = 0; i < 3; ++i)
+            c.fill(Shape::capsule(-30, -8 + i * 8.0f, -14, -8 + i * 8.0f, 2), RGBA::hex(0x3A88C8));
+        c.fill(Shape::polygon({{7, -14}, {-2, 2}, {5, 2}, {1, 14}, {12, -3}, {5, -3}}), RGBA(1, 1, 1, 1));
+        break;
+    default:
+        c.fillOutlined(Shape::star(0, 0, 5, 11, 26), linear(0, -26, RGBA::hex(0xFFF6A0), 0, 26, RGBA::hex(0xFFB020)),
+                       ink::outline, 1.8f);
+        break;
     }
 }
 
-Canvas hintPicture(const Hint& hint) {
+Canvas hintPicture(const Hint& hint)
+{
     Canvas c(500, 96);
     c.fillOutlined(Shape::box(250, 48, 244, 42, 14), linear(0, 6, RGBA::hex(0xFFF6DC), 0, 90, RGBA::hex(0xF2DCA8)),
                    RGBA::hex(0xB8322A), 3);
@@ -451,7 +539,8 @@ Canvas hintPicture(const Hint& hint) {
 
 }  // namespace
 
-void addPictureRecipes(assetgen::Catalog& catalog) {
+void addPictureRecipes(assetgen::Catalog& catalog)
+{
     struct Row {
         const char* path;
         Canvas (*make)();

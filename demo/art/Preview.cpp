@@ -14,7 +14,8 @@ constexpr float kW = 854, kH = 480;
 
 class Stage {
 public:
-    explicit Stage(const Package& package) : m_Canvas(static_cast<int>(kW), static_cast<int>(kH)) {
+    explicit Stage(const Package& package) : m_Canvas(static_cast<int>(kW), static_cast<int>(kH))
+    {
         for (const auto& a : package.keptAnimations()) m_Animations[a->name()] = a;
         for (const auto& p : package.keptPictures()) m_Pictures[p.path] = p.picture;
         m_Canvas.clear(RGBA(0, 0, 0, 1));
@@ -23,7 +24,8 @@ public:
     Canvas& canvas() { return m_Canvas; }
 
     // A plain picture centred at a game position (y up).
-    void picture(const std::string& path, float x, float y, float scale = 1, float rotation = 0) {
+    void picture(const std::string& path, float x, float y, float scale = 1, float rotation = 0)
+    {
         auto it = m_Pictures.find(path);
         if (it == m_Pictures.end()) {
             m_Ok = false;
@@ -34,7 +36,8 @@ public:
     // A frame of an animation with its origin at a game position; rotation
     // clockwise as the game's node rotation.
     void sprite(const std::string& name, int sequence, int step, float x, float y, float scale = 1, float rotation = 0,
-                float opacity = 1) {
+                float opacity = 1)
+    {
         auto it = m_Animations.find(name);
         if (it == m_Animations.end() || sequence >= it->second->sequenceCount()) {
             m_Ok = false;
@@ -46,18 +49,21 @@ public:
         float c = std::cos(rad(rotation)), s = std::sin(rad(rotation));
         m_Canvas.drawScaled(f.picture, x + dx * c - dy * s, kH - y + dx * s + dy * c, scale, rotation, opacity);
     }
-    void number(const std::string& text, float x, float y, int size, RGBA top, RGBA bottom) {
+    void number(const std::string& text, float x, float y, int size, RGBA top, RGBA bottom)
+    {
         assetgen::TextRenderer r(assetgen::boldFont());
         Canvas t = assetgen::textPicture(r, text, size, linear(0, 0, top, 0, static_cast<float>(size), bottom),
                                          RGBA::hex(0x3A0A0A), 2.5f);
         m_Canvas.draw(t, static_cast<int>(x), static_cast<int>(kH - y - t.height()));
     }
-    void hud(int kills, int coins, float stamina) {
+    void hud(int kills, int coins, float stamina)
+    {
         picture("ui_R/yxz_tiao_empty.png", 170, 40);
         auto bar = m_Pictures.find("ui_R/yxz_tiao_full.png");
         if (bar != m_Pictures.end()) {
             Canvas part = bar->second.crop(0, 0, static_cast<int>(bar->second.width() * stamina), bar->second.height());
-            m_Canvas.draw(part, static_cast<int>(205 - bar->second.width() * 0.5f), static_cast<int>(kH - 33 - bar->second.height() * 0.5f));
+            m_Canvas.draw(part, static_cast<int>(205 - bar->second.width() * 0.5f),
+                          static_cast<int>(kH - 33 - bar->second.height() * 0.5f));
         }
         picture("ui_R/yxz_xiaoguai.png", 45, kH - 45);
         picture("ui_R/yxz_chenghao.png", 90, kH - 50);
@@ -77,7 +83,8 @@ private:
 // Game rotation of something at (x, y) facing (tx, ty).
 float facing(float x, float y, float tx, float ty) { return -std::atan2(ty - y, tx - x) * 180 / kPi; }
 
-Canvas ordinaryRound(const Package& package) {
+Canvas ordinaryRound(const Package& package)
+{
     Stage st(package);
     st.picture("map/BG_caodi.png", kW / 2, kH / 2, 1.1f);
     float hx = 400, hy = 230, angle = 25;
@@ -92,7 +99,8 @@ Canvas ordinaryRound(const Package& package) {
         int seq;
         float x, y, scale;
     };
-    const M members[] = {{3, 640, 250, 0.8f}, {4, 300, 120, 0.8f}, {5, 720, 160, 0.8f}, {6, 180, 260, 0.8f}, {7, 560, 380, 0.8f}};
+    const M members[] = {
+        {3, 640, 250, 0.8f}, {4, 300, 120, 0.8f}, {5, 720, 160, 0.8f}, {6, 180, 260, 0.8f}, {7, 560, 380, 0.8f}};
     for (const M& m : members) st.sprite("memberG", m.seq, 2, m.x, m.y, m.scale, facing(m.x, m.y, hx, hy));
     st.sprite("shisheng", 0, 1, 500, 170, 0.5f, facing(500, 170, hx, hy));
     st.sprite("shisheng", 1, 4, 450, 215, 0.6f, facing(450, 215, hx, hy));
@@ -110,7 +118,8 @@ Canvas ordinaryRound(const Package& package) {
     return st.ok() ? st.canvas() : Canvas();
 }
 
-Canvas skillRound(const Package& package) {
+Canvas skillRound(const Package& package)
+{
     Stage st(package);
     st.picture("map/BG_xue.png", kW / 2, kH / 2, 1.1f);
     float hx = 300, hy = 240;
@@ -131,7 +140,8 @@ Canvas skillRound(const Package& package) {
     return st.ok() ? st.canvas() : Canvas();
 }
 
-Canvas specialMove(const Package& package) {
+Canvas specialMove(const Package& package)
+{
     Stage st(package);
     st.picture("map/BG_yuanzi.png", kW / 2, kH / 2, 1.1f);
     for (int i = 0; i < 6; ++i) {  // the sword ring of DuGuJiuJian around the centre
@@ -157,7 +167,8 @@ Canvas specialMove(const Package& package) {
 
 }  // namespace
 
-std::vector<Canvas> previews(const Package& package) {
+std::vector<Canvas> previews(const Package& package)
+{
     return {ordinaryRound(package), skillRound(package), specialMove(package)};
 }
 

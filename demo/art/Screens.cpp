@@ -19,13 +19,15 @@ const RGBA kRed = RGBA::hex(0xB8322A), kBrown = RGBA::hex(0xD89A5A), kInk = RGBA
 
 // A sheet of paper with a red edge and a thin brown inner line; corners of
 // radius r.
-Canvas paper(int w, int h, float r, float edge) {
+Canvas paper(int w, int h, float r, float edge)
+{
     Canvas c(w, h);
     float hw = w * 0.5f - edge - 3, hh = h * 0.5f - edge - 3;
     c.fill(Shape::box(w * 0.5f + 3, h * 0.5f + 5, hw, hh, r), RGBA(0, 0, 0, 0.3f));  // drop shadow
     c.fillOutlined(Shape::box(w * 0.5f, h * 0.5f, hw, hh, r), linear(0, 0, kPaperTop, 0, h, kPaperBottom), kRed, edge);
     float in = 8;
-    c.fill(Shape::box(w * 0.5f, h * 0.5f, hw - in, hh - in, r * 0.7f) - Shape::box(w * 0.5f, h * 0.5f, hw - in - 2, hh - in - 2, r * 0.7f),
+    c.fill(Shape::box(w * 0.5f, h * 0.5f, hw - in, hh - in, r * 0.7f) -
+               Shape::box(w * 0.5f, h * 0.5f, hw - in - 2, hh - in - 2, r * 0.7f),
            kBrown);
     for (float x : {in + edge + 6.0f, w - in - edge - 6.0f})  // little knots in the corners
         for (float y : {in + edge + 6.0f, h - in - edge - 6.0f}) c.fill(Shape::circle(x, y, 3), kRed);
@@ -33,7 +35,8 @@ Canvas paper(int w, int h, float r, float edge) {
 }
 
 // A mission or result card: lighter paper, brown edge.
-Canvas card(int w, int h) {
+Canvas card(int w, int h)
+{
     Canvas c(w, h);
     c.fillOutlined(Shape::box(w * 0.5f, h * 0.5f, w * 0.5f - 3, h * 0.5f - 3, 10),
                    linear(0, 0, RGBA::hex(0xFFFBEE), 0, h, RGBA::hex(0xF6E6C0)), kBrown, 2);
@@ -45,13 +48,16 @@ struct ButtonColours {
 };
 
 // A pill button; pressed, it sits lower and darker and loses its shine.
-Canvas button(const ButtonColours& k, bool pressed) {
+Canvas button(const ButtonColours& k, bool pressed)
+{
     const int w = 200, h = 64;
     Canvas c(w, h);
     float dy = pressed ? 3 : 0;
     RGBA top = RGBA::hex(k.top).shade(pressed ? -0.2f : 0), bottom = RGBA::hex(k.bottom).shade(pressed ? -0.2f : 0);
-    if (!pressed) c.fill(Shape::box(w * 0.5f, h * 0.5f + 5, 94, 25, 25), RGBA::hex(k.edge).withAlpha(0.9f));  // the button's side
-    c.fillOutlined(Shape::box(w * 0.5f, h * 0.5f + dy, 94, 25, 25), linear(0, 6, top, 0, h - 6, bottom), RGBA::hex(k.edge), 2.5f);
+    if (!pressed)
+        c.fill(Shape::box(w * 0.5f, h * 0.5f + 5, 94, 25, 25), RGBA::hex(k.edge).withAlpha(0.9f));  // the button's side
+    c.fillOutlined(Shape::box(w * 0.5f, h * 0.5f + dy, 94, 25, 25), linear(0, 6, top, 0, h - 6, bottom),
+                   RGBA::hex(k.edge), 2.5f);
     if (!pressed) c.fill(Shape::box(w * 0.5f, h * 0.5f - 10, 82, 8, 8), RGBA(1, 1, 1, 0.28f));
     return c;
 }
@@ -60,13 +66,15 @@ const ButtonColours kGreen{0x8AE05A, 0x2E9A36, 0x174A12};
 const ButtonColours kRedButton{0xFF8A6A, 0xC8322A, 0x5A120A};
 const ButtonColours kBlue{0x8ACDF0, 0x3A72B8, 0x142E5A};
 
-Canvas barBack() {
+Canvas barBack()
+{
     Canvas c(300, 20);
     c.fillOutlined(Shape::box(150, 10, 147, 8, 8), RGBA::hex(0x5A3A24), RGBA::hex(0x2B1D1A), 1.5f);
     return c;
 }
 
-Canvas barFill() {  // anchored left and scaled along x by the scripts
+Canvas barFill()
+{  // anchored left and scaled along x by the scripts
     Canvas c(300, 20);
     c.fill(Shape::box(150, 10, 146, 6.5f, 6), linear(0, 0, RGBA::hex(0xFFE23A), 300, 0, RGBA::hex(0x3ADB4A)));
     c.fill(Shape::box(150, 7, 140, 2, 2), RGBA(1, 1, 1, 0.45f));
@@ -74,33 +82,39 @@ Canvas barFill() {  // anchored left and scaled along x by the scripts
 }
 
 // A white square: dims, flashes and plain rectangles, tinted and stretched.
-Canvas pixel() {
+Canvas pixel()
+{
     Canvas c(8, 8);
     c.clear(RGBA(1, 1, 1, 1));
     return c;
 }
 
 // The red ribbon behind banners: folded tails at both ends.
-Canvas ribbon() {
+Canvas ribbon()
+{
     const int w = 640, h = 110;
     Canvas c(w, h);
     const RGBA red = RGBA::hex(0xC8322A), dark = RGBA::hex(0x7A1A14);
     for (float s : {-1.0f, 1.0f}) {
         float x = w * 0.5f + s * 270;
-        c.fillOutlined(Shape::polygon({{x, 30}, {x + s * 46, 30}, {x + s * 30, 58}, {x + s * 46, 86}, {x, 86}}), dark, RGBA::hex(0x3A0A0A), 2);
+        c.fillOutlined(Shape::polygon({{x, 30}, {x + s * 46, 30}, {x + s * 30, 58}, {x + s * 46, 86}, {x, 86}}), dark,
+                       RGBA::hex(0x3A0A0A), 2);
     }
-    c.fillOutlined(Shape::box(w * 0.5f, 52, 262, 34, 4), linear(0, 18, red.shade(0.25f), 0, 86, red.shade(-0.15f)), RGBA::hex(0x3A0A0A), 2.5f);
+    c.fillOutlined(Shape::box(w * 0.5f, 52, 262, 34, 4), linear(0, 18, red.shade(0.25f), 0, 86, red.shade(-0.15f)),
+                   RGBA::hex(0x3A0A0A), 2.5f);
     c.fill(Shape::box(w * 0.5f, 24, 255, 2), RGBA::hex(0xFFD070, 0.9f));
     c.fill(Shape::box(w * 0.5f, 80, 255, 2), RGBA::hex(0xFFD070, 0.9f));
     return c;
 }
 
-Canvas logo() {
+Canvas logo()
+{
     Canvas c(640, 170);
     TextRenderer bold(assetgen::boldFont());
-    Canvas name = assetgen::textPicture(bold, "OLD WOMAN", 66, linear(0, 0, RGBA::hex(0xFFF6C0), 0, 80, RGBA::hex(0xFF8A1A)),
-                                        RGBA::hex(0x5A1A0A), 5);
-    Canvas sub = assetgen::textPicture(bold, "and the monster waves", 24, solid(RGBA::hex(0xFFFFFF)), RGBA::hex(0x2B1D1A), 3);
+    Canvas name = assetgen::textPicture(
+        bold, "OLD WOMAN", 66, linear(0, 0, RGBA::hex(0xFFF6C0), 0, 80, RGBA::hex(0xFF8A1A)), RGBA::hex(0x5A1A0A), 5);
+    Canvas sub = assetgen::textPicture(bold, "and the monster waves", 24, solid(RGBA::hex(0xFFFFFF)),
+                                       RGBA::hex(0x2B1D1A), 3);
     c.draw(name, 120 + (520 - name.width()) / 2, 22);
     c.draw(sub, 120 + (520 - sub.width()) / 2, 112);
     Canvas hero(120, 120);
@@ -118,11 +132,13 @@ Canvas logo() {
     return c;
 }
 
-Canvas gift() {
+Canvas gift()
+{
     Canvas c(140, 140);
     c.push();
     c.translate(70, 78);
-    c.fillOutlined(Shape::box(0, 12, 46, 36, 4), linear(0, -24, RGBA::hex(0xE0504A), 0, 48, RGBA::hex(0x9A1E22)), ink::outline, 2);
+    c.fillOutlined(Shape::box(0, 12, 46, 36, 4), linear(0, -24, RGBA::hex(0xE0504A), 0, 48, RGBA::hex(0x9A1E22)),
+                   ink::outline, 2);
     c.fillOutlined(Shape::box(0, -28, 52, 10, 3), RGBA::hex(0xF0605A), ink::outline, 2);
     c.fill(Shape::box(0, 8, 8, 40), ink::gold);
     c.fill(Shape::box(0, -28, 8, 10), ink::gold);
@@ -136,16 +152,19 @@ Canvas gift() {
 }
 
 // A skill's cell in the shop; selected, it glows gold.
-Canvas skillCell(bool selected) {
+Canvas skillCell(bool selected)
+{
     Canvas c(84, 84);
     RGBA edge = selected ? ink::gold : RGBA::hex(0xA07040);
-    c.fillOutlined(Shape::box(42, 42, 38, 38, 10), linear(0, 0, RGBA::hex(0xFFFBEE), 0, 84, RGBA::hex(0xEAD6A8)), edge, selected ? 4 : 2);
+    c.fillOutlined(Shape::box(42, 42, 38, 38, 10), linear(0, 0, RGBA::hex(0xFFFBEE), 0, 84, RGBA::hex(0xEAD6A8)), edge,
+                   selected ? 4 : 2);
     if (selected) c.glow(4, RGBA::hex(0xFFE070, 0.8f));
     return c;
 }
 
 // A tick for finished missions.
-Canvas tick() {
+Canvas tick()
+{
     Canvas c(40, 40);
     c.fillOutlined(Shape::circle(20, 20, 17), RGBA::hex(0x3AB84A), RGBA::hex(0x14501A), 2);
     c.fill(Shape::capsule(11, 21, 17, 27, 2.6f) | Shape::capsule(17, 27, 29, 13, 2.6f), RGBA(1, 1, 1, 1));
@@ -154,7 +173,8 @@ Canvas tick() {
 
 }  // namespace
 
-void addScreenRecipes(assetgen::Catalog& catalog) {
+void addScreenRecipes(assetgen::Catalog& catalog)
+{
     struct Row {
         const char* path;
         Canvas (*make)();

@@ -17,7 +17,8 @@ using assetgen::Wave;
 constexpr int kEffectKbps = 64;
 constexpr int kMusicKbps = 80;
 
-Tone tone(Wave w, float start, float dur, float f0, float f1, float vol, Envelope env = Envelope()) {
+Tone tone(Wave w, float start, float dur, float f0, float f1, float vol, Envelope env = Envelope())
+{
     Tone t;
     t.wave = w;
     t.start = start;
@@ -31,24 +32,29 @@ Tone tone(Wave w, float start, float dur, float f0, float f1, float vol, Envelop
 
 Envelope env(float a, float d, float s, float r) { return Envelope{a, d, s, r}; }
 
-Tone noise(float start, float dur, float rate0, float rate1, float vol, float lowpass, Envelope e) {
+Tone noise(float start, float dur, float rate0, float rate1, float vol, float lowpass, Envelope e)
+{
     Tone t = tone(Wave::Noise, start, dur, rate0, rate1, vol, e);
     t.lowpass = lowpass;
     return t;
 }
 
 // Struck metal: inharmonic partials with long decays (bells, gongs).
-void strike(Sound& s, float start, float f, float length, float vol, const std::vector<float>& ratios) {
+void strike(Sound& s, float start, float f, float length, float vol, const std::vector<float>& ratios)
+{
     for (size_t i = 0; i < ratios.size(); ++i)
-        s.add(tone(Wave::Sine, start, 0.01f, f * ratios[i], 0, vol / (1 + i * 0.7f), env(0.002f, 0.01f, 1, length / (1 + i * 0.4f))));
+        s.add(tone(Wave::Sine, start, 0.01f, f * ratios[i], 0, vol / (1 + i * 0.7f),
+                   env(0.002f, 0.01f, 1, length / (1 + i * 0.4f))));
 }
 
-void boom(Sound& s, float start, float size) {
+void boom(Sound& s, float start, float size)
+{
     s.add(tone(Wave::Sine, start, 0.05f, 120 * size, 35, 0.9f, env(0.002f, 0.05f, 0.8f, 0.35f * size)));
     s.add(noise(start, 0.08f, 9000, 2000, 0.6f, 1800 / size, env(0.001f, 0.05f, 0.5f, 0.4f * size)), 7);
 }
 
-void whoosh(Sound& s, float start, float length, float from, float to, float vol) {
+void whoosh(Sound& s, float start, float length, float from, float to, float vol)
+{
     s.add(noise(start, length * 0.6f, from, to, vol, 3000, env(length * 0.4f, 0.05f, 0.8f, length * 0.4f)), 3);
 }
 
@@ -62,14 +68,16 @@ struct Effect {
 
 // --- effects -------------------------------------------------------------
 
-Sound click() {  // pause button
+Sound click()
+{  // pause button
     Sound s;
     s.add(tone(Wave::Square, 0, 0.03f, 1200, 900, 0.4f, env(0.001f, 0.02f, 0.5f, 0.04f)));
     s.add(tone(Wave::Sine, 0.04f, 0.03f, 1600, 0, 0.3f, env(0.001f, 0.02f, 0.5f, 0.05f)));
     return s;
 }
 
-Sound vortex() {  // XiXinDaFa: a swirling suck
+Sound vortex()
+{  // XiXinDaFa: a swirling suck
     Sound s;
     whoosh(s, 0, 1.2f, 800, 6000, 0.5f);
     Tone t = tone(Wave::Sine, 0, 1.0f, 200, 900, 0.4f, env(0.1f, 0.2f, 0.8f, 0.3f));
@@ -79,21 +87,26 @@ Sound vortex() {  // XiXinDaFa: a swirling suck
     return s;
 }
 
-Sound swordShing() {  // DuGuJiuJian: a sword drawn (played twenty at once: keep it soft)
+Sound swordShing()
+{  // DuGuJiuJian: a sword drawn (played twenty at once: keep it soft)
     Sound s;
     strike(s, 0, 1800, 0.35f, 0.25f, {1, 1.47f, 2.09f, 2.56f});
     s.add(noise(0, 0.05f, 12000, 6000, 0.15f, 0, env(0.001f, 0.03f, 0.5f, 0.15f)), 5);
     return s;
 }
 
-Sound cannonUp() {  // HeDanJiQiang pickup
+Sound cannonUp()
+{  // HeDanJiQiang pickup
     Sound s;
     boom(s, 0, 1.4f);
-    for (int i = 0; i < 3; ++i) s.add(tone(Wave::Square, 0.35f + i * 0.18f, 0.12f, 440 + i * 220, 660 + i * 220, 0.25f, env(0.005f, 0.05f, 0.7f, 0.05f)));
+    for (int i = 0; i < 3; ++i)
+        s.add(tone(Wave::Square, 0.35f + i * 0.18f, 0.12f, 440 + i * 220, 660 + i * 220, 0.25f,
+                   env(0.005f, 0.05f, 0.7f, 0.05f)));
     return s;
 }
 
-Sound fireRing() {  // JiuYangShengGong: a roaring fire ring
+Sound fireRing()
+{  // JiuYangShengGong: a roaring fire ring
     Sound s;
     s.add(noise(0, 0.9f, 3000, 800, 0.7f, 2500, env(0.05f, 0.2f, 0.7f, 0.4f)), 11);
     s.add(tone(Wave::Saw, 0, 0.6f, 110, 70, 0.3f, env(0.05f, 0.2f, 0.6f, 0.4f)));
@@ -101,14 +114,16 @@ Sound fireRing() {  // JiuYangShengGong: a roaring fire ring
     return s;
 }
 
-Sound ironBall() {  // KuangShenTieQiu: a clang and a heavy whirl
+Sound ironBall()
+{  // KuangShenTieQiu: a clang and a heavy whirl
     Sound s;
     strike(s, 0, 320, 0.5f, 0.5f, {1, 2.76f, 5.4f});
     whoosh(s, 0.1f, 0.7f, 1500, 500, 0.4f);
     return s;
 }
 
-Sound gatlingUp() {  // GeLinJiQiang pickup: rattling fire
+Sound gatlingUp()
+{  // GeLinJiQiang pickup: rattling fire
     Sound s;
     for (int i = 0; i < 14; ++i) {
         s.add(noise(i * 0.06f, 0.015f, 7000, 3000, 0.6f, 4000, env(0.001f, 0.01f, 0.5f, 0.04f)), 20 + i);
@@ -117,7 +132,8 @@ Sound gatlingUp() {  // GeLinJiQiang pickup: rattling fire
     return s;
 }
 
-Sound pentatonicRun(float root, int notes, float step, Wave w, float vol) {
+Sound pentatonicRun(float root, int notes, float step, Wave w, float vol)
+{
     static const int kSteps[] = {0, 2, 4, 7, 9, 12, 14, 16, 19, 21, 24};
     Sound s;
     for (int i = 0; i < notes; ++i) {
@@ -127,27 +143,31 @@ Sound pentatonicRun(float root, int notes, float step, Wave w, float vol) {
     return s;
 }
 
-Sound sunflower() {  // KuiHuaDianXue: plucked bright notes and a chime
+Sound sunflower()
+{  // KuiHuaDianXue: plucked bright notes and a chime
     Sound s = pentatonicRun(660, 6, 0.07f, Wave::Triangle, 0.35f);
     strike(s, 0.45f, 2200, 0.6f, 0.25f, {1, 2.4f});
     return s;
 }
 
-Sound palmSlam() {  // PaiShanDaoHai: eleven palms thunder down
+Sound palmSlam()
+{  // PaiShanDaoHai: eleven palms thunder down
     Sound s;
     for (int i = 0; i < 5; ++i) boom(s, i * 0.12f, 1.3f + 0.1f * i);
     s.add(noise(0, 1.0f, 400, 150, 0.5f, 300, env(0.05f, 0.3f, 0.6f, 0.6f)), 31);
     return s;
 }
 
-Sound gong() {  // RuLaiShenZhang: a temple gong
+Sound gong()
+{  // RuLaiShenZhang: a temple gong
     Sound s;
     strike(s, 0, 110, 2.2f, 0.7f, {1, 1.52f, 2.03f, 2.74f, 3.3f});
     boom(s, 0, 1.8f);
     return s;
 }
 
-Sound dragonRoar() {  // XiaoLongFuTi
+Sound dragonRoar()
+{  // XiaoLongFuTi
     Sound s;
     Tone t = tone(Wave::Saw, 0, 0.9f, 140, 90, 0.5f, env(0.08f, 0.2f, 0.8f, 0.3f));
     t.vibratoHz = 28;
@@ -158,20 +178,23 @@ Sound dragonRoar() {  // XiaoLongFuTi
     return s;
 }
 
-Sound shoeSwish() {  // AnRanXiaoHunXie in the practice round
+Sound shoeSwish()
+{  // AnRanXiaoHunXie in the practice round
     Sound s;
     for (int i = 0; i < 3; ++i) whoosh(s, i * 0.15f, 0.2f, 2500, 6000, 0.5f);
     return s;
 }
 
-Sound tankShell() {  // each tank shell
+Sound tankShell()
+{  // each tank shell
     Sound s;
     boom(s, 0, 0.9f);
     s.add(tone(Wave::Square, 0, 0.04f, 300, 90, 0.25f, env(0.001f, 0.02f, 0.5f, 0.06f)));
     return s;
 }
 
-Sound shiftMagic() {  // QianKunDaNuoYi: heaven and earth turn
+Sound shiftMagic()
+{  // QianKunDaNuoYi: heaven and earth turn
     Sound s;
     Tone up = tone(Wave::Sine, 0, 0.5f, 300, 1200, 0.35f, env(0.05f, 0.1f, 0.8f, 0.2f));
     Tone down = tone(Wave::Sine, 0.45f, 0.5f, 1200, 300, 0.35f, env(0.05f, 0.1f, 0.8f, 0.2f));
@@ -183,34 +206,39 @@ Sound shiftMagic() {  // QianKunDaNuoYi: heaven and earth turn
     return s;
 }
 
-Sound staffSpin() {  // DaGouBang
+Sound staffSpin()
+{  // DaGouBang
     Sound s;
     for (int i = 0; i < 4; ++i) whoosh(s, i * 0.16f, 0.16f, 1200, 3500, 0.45f);
     strike(s, 0.65f, 520, 0.2f, 0.3f, {1, 2.1f});
     return s;
 }
 
-Sound bubblePop() {  // the bubble gun, twice a second: soft
+Sound bubblePop()
+{  // the bubble gun, twice a second: soft
     Sound s;
     s.add(tone(Wave::Sine, 0, 0.06f, 380, 900, 0.45f, env(0.002f, 0.03f, 0.6f, 0.05f)));
     s.add(tone(Wave::Sine, 0.05f, 0.02f, 1400, 1800, 0.15f, env(0.001f, 0.01f, 0.5f, 0.03f)));
     return s;
 }
 
-Sound iceChimes() {  // XuanMingShenZhang: the ice palm
+Sound iceChimes()
+{  // XuanMingShenZhang: the ice palm
     Sound s;
     for (int i = 0; i < 6; ++i) strike(s, i * 0.06f, 1800 + i * 260.0f, 0.5f, 0.22f, {1, 2.7f});
     s.add(noise(0, 0.5f, 12000, 8000, 0.2f, 0, env(0.02f, 0.1f, 0.6f, 0.3f)), 51);
     return s;
 }
 
-Sound bellShield() {  // XuanMingZhiDun: the golden bell
+Sound bellShield()
+{  // XuanMingZhiDun: the golden bell
     Sound s;
     strike(s, 0, 220, 1.6f, 0.6f, {1, 2.0f, 2.4f, 3.0f, 4.2f});
     return s;
 }
 
-Sound zap(float f) {
+Sound zap(float f)
+{
     Sound s;
     Tone t = tone(Wave::Square, 0, 0.12f, f, f * 0.3f, 0.35f, env(0.001f, 0.05f, 0.6f, 0.1f));
     t.vibratoHz = 60;
@@ -223,26 +251,30 @@ Sound zap(float f) {
 Sound flowerStrike() { return zap(1400); }  // YiYangZhi: a homing flower strikes
 Sound swordHit() { return zap(2200); }      // YiYangZhi B: sword qi hits
 
-Sound arrowBlast() {  // YiYangZhi A: the explosive arrow bursts
+Sound arrowBlast()
+{  // YiYangZhi A: the explosive arrow bursts
     Sound s;
     boom(s, 0, 1.1f);
     s.add(tone(Wave::Sine, 0, 0.05f, 900, 300, 0.3f, env(0.001f, 0.03f, 0.6f, 0.1f)));
     return s;
 }
 
-Sound dash() {  // YouMingManBu
+Sound dash()
+{  // YouMingManBu
     Sound s;
     whoosh(s, 0, 0.35f, 1500, 7000, 0.6f);
     return s;
 }
 
-Sound moonRabbit() {  // YueZhiShenTu: sparkly rise
+Sound moonRabbit()
+{  // YueZhiShenTu: sparkly rise
     Sound s = pentatonicRun(880, 9, 0.06f, Wave::Sine, 0.3f);
     strike(s, 0.55f, 2640, 0.5f, 0.2f, {1, 2.0f});
     return s;
 }
 
-Sound heroDown() {  // ZhuJiaoSeWang: a sad falling wah-wah
+Sound heroDown()
+{  // ZhuJiaoSeWang: a sad falling wah-wah
     Sound s;
     const float notes[] = {392, 370, 349, 311};
     for (int i = 0; i < 4; ++i) {
@@ -256,7 +288,8 @@ Sound heroDown() {  // ZhuJiaoSeWang: a sad falling wah-wah
     return s;
 }
 
-Sound freeze() {  // ZiXiaShenGong: everything stops
+Sound freeze()
+{  // ZiXiaShenGong: everything stops
     Sound s;
     Tone t = tone(Wave::Triangle, 0, 0.9f, 1600, 200, 0.35f, env(0.01f, 0.2f, 0.6f, 0.3f));
     s.add(t);
@@ -265,9 +298,11 @@ Sound freeze() {  // ZiXiaShenGong: everything stops
     return s;
 }
 
-Sound startJingle() {  // YouXiKaiShi: the round begins
+Sound startJingle()
+{  // YouXiKaiShi: the round begins
     Sound s;
-    const float melody[][2] = {{523, 0.15f}, {587, 0.15f}, {659, 0.15f}, {784, 0.3f}, {659, 0.15f}, {784, 0.15f}, {1047, 0.6f}};
+    const float melody[][2] = {{523, 0.15f}, {587, 0.15f}, {659, 0.15f}, {784, 0.3f},
+                               {659, 0.15f}, {784, 0.15f}, {1047, 0.6f}};
     float at = 0;
     for (const auto& n : melody) {
         s.add(tone(Wave::Square, at, n[1] * 0.9f, n[0], 0, 0.25f, env(0.005f, 0.05f, 0.7f, 0.1f)));
@@ -275,23 +310,24 @@ Sound startJingle() {  // YouXiKaiShi: the round begins
         at += n[1];
     }
     strike(s, at - 0.6f, 523, 1.0f, 0.3f, {1, 2, 3});
-    for (int i = 0; i < 8; ++i) s.add(noise(i * 0.15f, 0.02f, 8000, 8000, 0.15f, 0, env(0.001f, 0.02f, 0.3f, 0.05f)), 70 + i);
+    for (int i = 0; i < 8; ++i)
+        s.add(noise(i * 0.15f, 0.02f, 8000, 8000, 0.15f, 0, env(0.001f, 0.02f, 0.3f, 0.05f)), 70 + i);
     return s;
 }
 
 // File, recipe, peak level.
 const Effect kEffects[] = {
     {"musice/dianjicanting.mp3", click},          {"musice/douzhuanxingyi.mp3", vortex},
-    {"musice/dugujiujian.mp3", swordShing, 0.3f},       {"musice/huimiedanmu.mp3", cannonUp},
+    {"musice/dugujiujian.mp3", swordShing, 0.3f}, {"musice/huimiedanmu.mp3", cannonUp},
     {"musice/huowangtianluo.mp3", fireRing},      {"musice/huoyuntieqiu.mp3", ironBall},
     {"musice/jiateyingjiqiang.mp3", gatlingUp},   {"musice/lanhuafuxueshou.mp3", sunflower},
     {"musice/paishandaohai.mp3", palmSlam},       {"musice/rulaishenzhang.mp3", gong},
     {"musice/shenlonghuti.mp3", dragonRoar},      {"musice/shuangxuefenfeixie.mp3", shoeSwish},
-    {"musice/sishentanke.mp3", tankShell, 0.55f},        {"musice/wanfaguizong.mp3", shiftMagic},
+    {"musice/sishentanke.mp3", tankShell, 0.55f}, {"musice/wanfaguizong.mp3", shiftMagic},
     {"musice/xianglongbangfa.mp3", staffSpin},    {"musice/xiaomibuqiang.mp3", bubblePop, 0.45f},
     {"musice/xuanmingshenzhang.mp3", iceChimes},  {"musice/xuanmingzhidun.mp3", bellShield},
-    {"musice/yiyangzhi.mp3", flowerStrike, 0.6f},       {"musice/yiyangzhiA.mp3", arrowBlast},
-    {"musice/yiyangzhiB.mp3", swordHit, 0.6f},          {"musice/youmingmanbu.mp3", dash},
+    {"musice/yiyangzhi.mp3", flowerStrike, 0.6f}, {"musice/yiyangzhiA.mp3", arrowBlast},
+    {"musice/yiyangzhiB.mp3", swordHit, 0.6f},    {"musice/youmingmanbu.mp3", dash},
     {"musice/yuezhishentu.mp3", moonRabbit},      {"musice/zhujiaosewang.mp3", heroDown},
     {"musice/zixiashengong.mp3", freeze},         {"musice/youxikaishi.mp3", startJingle},
 };
@@ -301,8 +337,8 @@ const Effect kEffects[] = {
 struct Track {
     const char* file;
     float bpm;
-    float root;          // Hz of scale degree 0
-    int bars;            // 4 beats each
+    float root;  // Hz of scale degree 0
+    int bars;    // 4 beats each
     Wave lead;
     std::vector<int> chords;  // scale degree of each bar's chord root
     uint32_t seed;
@@ -310,14 +346,16 @@ struct Track {
 };
 
 // Major pentatonic degrees in semitones, over three octaves.
-float degree(float root, int d) {
+float degree(float root, int d)
+{
     static const int kPenta[] = {0, 2, 4, 7, 9};
     int octave = d >= 0 ? d / 5 : (d - 4) / 5;
     int idx = d - octave * 5;
     return root * std::pow(2.0f, (kPenta[idx] + 12 * octave) / 12.0f);
 }
 
-Sound music(const Track& tr) {
+Sound music(const Track& tr)
+{
     Sound s;
     float beat = 60.0f / tr.bpm;
     float length = tr.bars * 4 * beat;
@@ -340,16 +378,19 @@ Sound music(const Track& tr) {
         int chord = tr.chords[bar % tr.chords.size()];
         // Bass on beats 1 and 3, a pad on the chord.
         for (int b = 0; b < 4; b += 2)
-            s.add(tone(Wave::Triangle, t0 + b * beat, beat * 0.9f, degree(tr.root / 4, chord), 0, 0.35f, env(0.005f, 0.1f, 0.7f, 0.08f)));
+            s.add(tone(Wave::Triangle, t0 + b * beat, beat * 0.9f, degree(tr.root / 4, chord), 0, 0.35f,
+                       env(0.005f, 0.1f, 0.7f, 0.08f)));
         for (int k : {0, 2, 4}) {
-            Tone pad = tone(Wave::Sine, t0, 4 * beat * 0.95f, degree(tr.root / 2, chord + k), 0, 0.07f, env(0.2f, 0.3f, 0.8f, 0.3f));
+            Tone pad = tone(Wave::Sine, t0, 4 * beat * 0.95f, degree(tr.root / 2, chord + k), 0, 0.07f,
+                            env(0.2f, 0.3f, 0.8f, 0.3f));
             s.add(pad);
         }
         if (tr.drums)
             for (int b = 0; b < 8; ++b) {
                 float t = t0 + b * beat * 0.5f;
                 if (b % 4 == 0) s.add(tone(Wave::Sine, t, 0.04f, 140, 45, 0.55f, env(0.001f, 0.04f, 0.6f, 0.12f)));
-                if (b % 4 == 2) s.add(noise(t, 0.03f, 6000, 3000, 0.3f, 4500, env(0.001f, 0.03f, 0.4f, 0.1f)), bar * 8 + b);
+                if (b % 4 == 2)
+                    s.add(noise(t, 0.03f, 6000, 3000, 0.3f, 4500, env(0.001f, 0.03f, 0.4f, 0.1f)), bar * 8 + b);
                 s.add(noise(t, 0.01f, 12000, 12000, 0.08f, 0, env(0.001f, 0.01f, 0.3f, 0.03f)), 900 + bar * 8 + b);
             }
     }
@@ -360,7 +401,8 @@ Sound music(const Track& tr) {
             auto [d, beats] = phrase[i];
             if (d != -99) {
                 int dd = (rep % 2 == 1 && i >= phrase.size() / 2) ? d + (i % 2 ? 1 : -1) : d;
-                Tone lead = tone(tr.lead, t, beats * beat * 0.85f, degree(tr.root, dd), 0, 0.18f, env(0.01f, 0.08f, 0.6f, 0.12f));
+                Tone lead = tone(tr.lead, t, beats * beat * 0.85f, degree(tr.root, dd), 0, 0.18f,
+                                 env(0.01f, 0.08f, 0.6f, 0.12f));
                 lead.vibratoHz = 5;
                 lead.vibratoDepth = 0.006f;
                 if (tr.lead != Wave::Sine) lead.lowpass = 3000;
@@ -385,7 +427,8 @@ const Track kTracks[] = {
 
 }  // namespace
 
-void addSoundRecipes(assetgen::Catalog& catalog) {
+void addSoundRecipes(assetgen::Catalog& catalog)
+{
     for (const Effect& e : kEffects) {
         const Effect* effect = &e;
         catalog.add(e.file, [effect](Package& p) {

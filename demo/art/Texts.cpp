@@ -31,22 +31,24 @@ const Entry kStrings[] = {
     {"loading", "Loading..."},
 };
 
-std::string escaped(const std::string& s) {
+std::string escaped(const std::string& s)
+{
     std::string out;
     for (char ch : s) {
         switch (ch) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&apos;"; break;
-            default: out += ch;
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&apos;"; break;
+        default: out += ch;
         }
     }
     return out;
 }
 
-std::string plist() {
+std::string plist()
+{
     std::string xml =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
@@ -59,7 +61,8 @@ std::string plist() {
 
 }  // namespace
 
-void addTextRecipes(assetgen::Catalog& catalog) {
+void addTextRecipes(assetgen::Catalog& catalog)
+{
     catalog.add("xml/string.xml", [](Package& p) { p.writeText("xml/string.xml", plist()); });
 }
 

@@ -10,7 +10,8 @@ namespace {
 constexpr int kWidthStep = 16;
 }  // namespace
 
-bool AtlasPacker::packInto(std::vector<Item>& items, int width, int& usedHeight) const {
+bool AtlasPacker::packInto(std::vector<Item>& items, int width, int& usedHeight) const
+{
     std::vector<size_t> order(items.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return items[a].height > items[b].height; });
@@ -32,7 +33,8 @@ bool AtlasPacker::packInto(std::vector<Item>& items, int width, int& usedHeight)
     return true;
 }
 
-bool AtlasPacker::pack(std::vector<Item>& items, int maxSize, int& atlasWidth, int& atlasHeight) const {
+bool AtlasPacker::pack(std::vector<Item>& items, int maxSize, int& atlasWidth, int& atlasHeight) const
+{
     // The game's textures neither repeat nor use mipmaps, so GL ES 2.0 takes
     // any size: the atlas is exactly as large as its shelves need, with no
     // rounding up to powers of two (which cost up to half the memory).

@@ -9,11 +9,13 @@ namespace {
 constexpr float kPi = 3.14159265f;
 }
 
-Paint solid(RGBA c) {
+Paint solid(RGBA c)
+{
     return [c](float, float) { return c; };
 }
 
-Paint linear(float x0, float y0, RGBA c0, float x1, float y1, RGBA c1) {
+Paint linear(float x0, float y0, RGBA c0, float x1, float y1, RGBA c1)
+{
     float vx = x1 - x0, vy = y1 - y0, vv = vx * vx + vy * vy;
     return [=](float x, float y) {
         float t = vv > 0 ? ((x - x0) * vx + (y - y0) * vy) / vv : 0.0f;
@@ -21,14 +23,16 @@ Paint linear(float x0, float y0, RGBA c0, float x1, float y1, RGBA c1) {
     };
 }
 
-Paint radial(float cx, float cy, float r, RGBA inner, RGBA outer) {
+Paint radial(float cx, float cy, float r, RGBA inner, RGBA outer)
+{
     return [=](float x, float y) {
         float t = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy)) / r;
         return mix(inner, outer, clamp01(t));
     };
 }
 
-Affine Affine::then(const Affine& n) const {
+Affine Affine::then(const Affine& n) const
+{
     Affine r;
     r.a = a * n.a + b * n.d;
     r.b = a * n.b + b * n.e;
@@ -39,7 +43,8 @@ Affine Affine::then(const Affine& n) const {
     return r;
 }
 
-Affine Affine::inverse() const {
+Affine Affine::inverse() const
+{
     float det = a * e - b * d;
     if (std::fabs(det) < 1e-12f) return Affine{};
     Affine r;
@@ -55,23 +60,29 @@ Affine Affine::inverse() const {
 float Affine::scale() const { return std::sqrt(std::fabs(a * e - b * d)); }
 
 Canvas::Canvas(int width, int height)
-    : m_Width(std::max(0, width)), m_Height(std::max(0, height)),
-      m_Pixels(static_cast<size_t>(m_Width) * m_Height) {}
+    : m_Width(std::max(0, width)),
+      m_Height(std::max(0, height)),
+      m_Pixels(static_cast<size_t>(m_Width) * m_Height)
+{
+}
 
-RGBA Canvas::pixel(int x, int y) const {
+RGBA Canvas::pixel(int x, int y) const
+{
     const RGBA& p = at(x, y);
     if (p.a <= 0) return RGBA(0, 0, 0, 0);
     return RGBA(p.r / p.a, p.g / p.a, p.b / p.a, p.a);
 }
 
-void Canvas::clear(RGBA c) {
+void Canvas::clear(RGBA c)
+{
     RGBA pm(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
     std::fill(m_Pixels.begin(), m_Pixels.end(), pm);
 }
 
 void Canvas::push() { m_Stack.push_back(m_Transform); }
 
-void Canvas::pop() {
+void Canvas::pop()
+{
     if (m_Stack.empty()) return;
     m_Transform = m_Stack.back();
     m_Stack.pop_back();
@@ -79,44 +90,47 @@ void Canvas::pop() {
 
 void Canvas::translate(float x, float y) { m_Transform = m_Transform.then(Affine{1, 0, x, 0, 1, y}); }
 
-void Canvas::rotate(float degrees) {
+void Canvas::rotate(float degrees)
+{
     float c = std::cos(degrees * kPi / 180), s = std::sin(degrees * kPi / 180);
     m_Transform = m_Transform.then(Affine{c, -s, 0, s, c, 0});
 }
 
 void Canvas::scale(float sx, float sy) { m_Transform = m_Transform.then(Affine{sx, 0, 0, 0, sy, 0}); }
 
-void Canvas::blendPixel(int x, int y, const RGBA& s, float coverage, Blend blend) {
+void Canvas::blendPixel(int x, int y, const RGBA& s, float coverage, Blend blend)
+{
     float a = clamp01(s.a * coverage);
     if (a <= 0) return;
     RGBA& d = at(x, y);
     switch (blend) {
-        case Blend::Over:
-            d.r = s.r * a + d.r * (1 - a);
-            d.g = s.g * a + d.g * (1 - a);
-            d.b = s.b * a + d.b * (1 - a);
-            d.a = a + d.a * (1 - a);
-            break;
-        case Blend::Add:
-            // Light added without covering: keeps alpha growing with the light.
-            d.r = std::min(1.0f, d.r + s.r * a);
-            d.g = std::min(1.0f, d.g + s.g * a);
-            d.b = std::min(1.0f, d.b + s.b * a);
-            d.a = std::min(1.0f, d.a + a * std::max(s.r, std::max(s.g, s.b)));
-            d.r = std::min(d.r, d.a);
-            d.g = std::min(d.g, d.a);
-            d.b = std::min(d.b, d.a);
-            break;
-        case Blend::Erase:
-            d.r *= 1 - a;
-            d.g *= 1 - a;
-            d.b *= 1 - a;
-            d.a *= 1 - a;
-            break;
+    case Blend::Over:
+        d.r = s.r * a + d.r * (1 - a);
+        d.g = s.g * a + d.g * (1 - a);
+        d.b = s.b * a + d.b * (1 - a);
+        d.a = a + d.a * (1 - a);
+        break;
+    case Blend::Add:
+        // Light added without covering: keeps alpha growing with the light.
+        d.r = std::min(1.0f, d.r + s.r * a);
+        d.g = std::min(1.0f, d.g + s.g * a);
+        d.b = std::min(1.0f, d.b + s.b * a);
+        d.a = std::min(1.0f, d.a + a * std::max(s.r, std::max(s.g, s.b)));
+        d.r = std::min(d.r, d.a);
+        d.g = std::min(d.g, d.a);
+        d.b = std::min(d.b, d.a);
+        break;
+    case Blend::Erase:
+        d.r *= 1 - a;
+        d.g *= 1 - a;
+        d.b *= 1 - a;
+        d.a *= 1 - a;
+        break;
     }
 }
 
-void Canvas::fill(const Shape& shape, const Paint& paint, float opacity, Blend blend) {
+void Canvas::fill(const Shape& shape, const Paint& paint, float opacity, Blend blend)
+{
     if (shape.empty() || empty()) return;
     const Bounds& lb = shape.bounds();
     float minx = 1e9f, miny = 1e9f, maxx = -1e9f, maxy = -1e9f;
@@ -146,17 +160,20 @@ void Canvas::fill(const Shape& shape, const Paint& paint, float opacity, Blend b
     }
 }
 
-void Canvas::stroke(const Shape& shape, float width, RGBA colour, Blend blend) {
+void Canvas::stroke(const Shape& shape, float width, RGBA colour, Blend blend)
+{
     Shape::Distance band = [shape, width](float x, float y) { return std::fabs(shape.distance(x, y)) - width * 0.5f; };
     fill(Shape(band, shape.bounds().grown(width)), solid(colour), 1.0f, blend);
 }
 
-void Canvas::fillOutlined(const Shape& shape, const Paint& paint, RGBA outline, float width) {
+void Canvas::fillOutlined(const Shape& shape, const Paint& paint, RGBA outline, float width)
+{
     fill(shape.grown(width), solid(outline));
     fill(shape, paint);
 }
 
-void Canvas::fillSoft(const Shape& shape, RGBA colour, float softness, Blend blend) {
+void Canvas::fillSoft(const Shape& shape, RGBA colour, float softness, Blend blend)
+{
     float s = std::max(0.5f, softness);
     Shape::Distance soft = [shape, s](float x, float y) {
         float d = shape.distance(x, y);
@@ -171,7 +188,8 @@ void Canvas::fillSoft(const Shape& shape, RGBA colour, float softness, Blend ble
     fill(Shape(scaled, shape.bounds().grown(s)), solid(colour), 1.0f, blend);
 }
 
-void Canvas::draw(const Canvas& src, int dx, int dy, float opacity, Blend blend) {
+void Canvas::draw(const Canvas& src, int dx, int dy, float opacity, Blend blend)
+{
     for (int y = 0; y < src.height(); ++y) {
         int ty = y + dy;
         if (ty < 0 || ty >= m_Height) continue;
@@ -185,7 +203,8 @@ void Canvas::draw(const Canvas& src, int dx, int dy, float opacity, Blend blend)
     }
 }
 
-void Canvas::drawScaled(const Canvas& src, float cx, float cy, float scale, float degrees, float opacity) {
+void Canvas::drawScaled(const Canvas& src, float cx, float cy, float scale, float degrees, float opacity)
+{
     if (src.empty() || scale <= 0) return;
     float c = std::cos(degrees * kPi / 180), s = std::sin(degrees * kPi / 180);
     float hw = src.width() * 0.5f * scale, hh = src.height() * 0.5f * scale;
@@ -218,13 +237,15 @@ void Canvas::drawScaled(const Canvas& src, float cx, float cy, float scale, floa
     }
 }
 
-std::vector<float> Canvas::alphaPlane() const {
+std::vector<float> Canvas::alphaPlane() const
+{
     std::vector<float> plane(m_Pixels.size());
     for (size_t i = 0; i < m_Pixels.size(); ++i) plane[i] = m_Pixels[i].a;
     return plane;
 }
 
-void Canvas::boxBlurPlane(std::vector<float>& plane, int w, int h, int radius) {
+void Canvas::boxBlurPlane(std::vector<float>& plane, int w, int h, int radius)
+{
     if (radius <= 0) return;
     std::vector<float> tmp(plane.size());
     float norm = 1.0f / (2 * radius + 1);
@@ -248,7 +269,8 @@ void Canvas::boxBlurPlane(std::vector<float>& plane, int w, int h, int radius) {
     }
 }
 
-void Canvas::outline(float width, RGBA colour) {
+void Canvas::outline(float width, RGBA colour)
+{
     std::vector<float> a = alphaPlane();
     std::vector<float> grown(a.size(), 0.0f);
     int r = static_cast<int>(std::ceil(width));
@@ -280,7 +302,8 @@ void Canvas::outline(float width, RGBA colour) {
     }
 }
 
-void Canvas::glow(float radius, RGBA colour, float strength) {
+void Canvas::glow(float radius, RGBA colour, float strength)
+{
     std::vector<float> a = alphaPlane();
     int r = std::max(1, static_cast<int>(radius / 2));
     for (int pass = 0; pass < 2; ++pass) boxBlurPlane(a, m_Width, m_Height, r);
@@ -295,7 +318,8 @@ void Canvas::glow(float radius, RGBA colour, float strength) {
     }
 }
 
-void Canvas::shadow(float dx, float dy, float radius, RGBA colour) {
+void Canvas::shadow(float dx, float dy, float radius, RGBA colour)
+{
     std::vector<float> a = alphaPlane();
     std::vector<float> moved(a.size(), 0.0f);
     int ox = static_cast<int>(std::round(dx)), oy = static_cast<int>(std::round(dy));
@@ -318,7 +342,8 @@ void Canvas::shadow(float dx, float dy, float radius, RGBA colour) {
     }
 }
 
-void Canvas::blur(float radius) {
+void Canvas::blur(float radius)
+{
     int r = std::max(1, static_cast<int>(radius / 2));
     std::vector<float> planes[4];
     for (int c = 0; c < 4; ++c) {
@@ -333,7 +358,8 @@ void Canvas::blur(float radius) {
         m_Pixels[i] = RGBA(planes[0][i], planes[1][i], planes[2][i], planes[3][i]);
 }
 
-void Canvas::multiplyAlpha(float k) {
+void Canvas::multiplyAlpha(float k)
+{
     for (RGBA& p : m_Pixels) {
         p.r *= k;
         p.g *= k;
@@ -342,7 +368,8 @@ void Canvas::multiplyAlpha(float k) {
     }
 }
 
-void Canvas::apply(const std::function<void(int, int, RGBA&)>& edit) {
+void Canvas::apply(const std::function<void(int, int, RGBA&)>& edit)
+{
     for (int y = 0; y < m_Height; ++y)
         for (int x = 0; x < m_Width; ++x) {
             RGBA c = pixel(x, y);
@@ -352,7 +379,8 @@ void Canvas::apply(const std::function<void(int, int, RGBA&)>& edit) {
         }
 }
 
-bool Canvas::opaqueBounds(int& x0, int& y0, int& x1, int& y1, float threshold) const {
+bool Canvas::opaqueBounds(int& x0, int& y0, int& x1, int& y1, float threshold) const
+{
     x0 = m_Width;
     y0 = m_Height;
     x1 = -1;
@@ -368,7 +396,8 @@ bool Canvas::opaqueBounds(int& x0, int& y0, int& x1, int& y1, float threshold) c
     return x1 >= x0;
 }
 
-Canvas Canvas::crop(int x, int y, int w, int h) const {
+Canvas Canvas::crop(int x, int y, int w, int h) const
+{
     Canvas out(w, h);
     for (int j = 0; j < h; ++j)
         for (int i = 0; i < w; ++i) {

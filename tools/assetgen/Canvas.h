@@ -60,7 +60,8 @@ public:
     void stroke(const Shape& shape, float width, RGBA colour, Blend blend = Blend::Over);
     // Outline band outside the shape, then the shape.
     void fillOutlined(const Shape& shape, const Paint& paint, RGBA outline, float width);
-    void fillOutlined(const Shape& shape, RGBA colour, RGBA outline, float width) {
+    void fillOutlined(const Shape& shape, RGBA colour, RGBA outline, float width)
+    {
         fillOutlined(shape, solid(colour), outline, width);
     }
     // Soft-edged fill: coverage falls off over `softness` pixels outside.

@@ -20,7 +20,8 @@ struct Item {
     int w = 0, h = 0;
 };
 
-void checker(Canvas& c, int x0, int y0, int w, int h) {
+void checker(Canvas& c, int x0, int y0, int w, int h)
+{
     for (int y = std::max(0, y0); y < std::min(c.height(), y0 + h); ++y)
         for (int x = std::max(0, x0); x < std::min(c.width(), x0 + w); ++x) {
             bool dark = (((x - x0) / 8) + ((y - y0) / 8)) % 2 == 0;
@@ -31,7 +32,8 @@ void checker(Canvas& c, int x0, int y0, int w, int h) {
 
 }  // namespace
 
-Canvas contactSheet(const Package& package, int width, float zoom, bool firstOnly) {
+Canvas contactSheet(const Package& package, int width, float zoom, bool firstOnly)
+{
     const int kCell = static_cast<int>(120 * zoom);
     auto animations = package.keptAnimations();
     auto pictures = package.keptPictures();
@@ -101,7 +103,8 @@ Canvas contactSheet(const Package& package, int width, float zoom, bool firstOnl
         const Item& it = *p.item;
         if (it.kind == Item::Title) {
             text.setSize(15);
-            text.draw(sheet, it.text, static_cast<float>(p.x), static_cast<float>(p.y + 14), solid(RGBA::hex(0xFFE080)));
+            text.draw(sheet, it.text, static_cast<float>(p.x), static_cast<float>(p.y + 14),
+                      solid(RGBA::hex(0xFFE080)));
             text.setSize(12);
             continue;
         }
@@ -124,7 +127,8 @@ Canvas contactSheet(const Package& package, int width, float zoom, bool firstOnl
             sheet.drawScaled(*it.picture, p.x + it.picture->width() * it.scale * 0.5f,
                              p.y + it.picture->height() * it.scale * 0.5f, it.scale);
         }
-        text.draw(sheet, it.text, static_cast<float>(p.x), static_cast<float>(p.y + it.h + 13), solid(RGBA(1, 1, 1, 1)));
+        text.draw(sheet, it.text, static_cast<float>(p.x), static_cast<float>(p.y + it.h + 13),
+                  solid(RGBA(1, 1, 1, 1)));
     }
     return sheet;
 }

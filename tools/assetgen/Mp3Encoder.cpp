@@ -7,7 +7,8 @@
 
 namespace assetgen {
 
-bool encodeMp3(const Sound& sound, int kbps, std::vector<unsigned char>& out, std::string* error) {
+bool encodeMp3(const Sound& sound, int kbps, std::vector<unsigned char>& out, std::string* error)
+{
     lame_t lame = lame_init();
     if (!lame) {
         if (error) *error = "lame did not start";

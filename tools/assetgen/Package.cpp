@@ -9,7 +9,8 @@
 
 namespace assetgen {
 
-bool Package::writeFile(const std::string& path, const std::vector<unsigned char>& bytes) {
+bool Package::writeFile(const std::string& path, const std::vector<unsigned char>& bytes)
+{
     std::filesystem::path full = std::filesystem::path(m_Root) / path;
     std::error_code ec;
     std::filesystem::create_directories(full.parent_path(), ec);
@@ -40,11 +41,13 @@ bool Package::writeFile(const std::string& path, const std::vector<unsigned char
     return true;
 }
 
-bool Package::writeText(const std::string& path, const std::string& text) {
+bool Package::writeText(const std::string& path, const std::string& text)
+{
     return writeFile(path, std::vector<unsigned char>(text.begin(), text.end()));
 }
 
-bool Package::writePicture(const std::string& path, const Canvas& picture) {
+bool Package::writePicture(const std::string& path, const Canvas& picture)
+{
     std::vector<unsigned char> png;
     std::string why;
     if (!encodePng(picture, png, &why)) {
@@ -58,7 +61,8 @@ bool Package::writePicture(const std::string& path, const Canvas& picture) {
     return writeFile(path, png);
 }
 
-bool Package::writeAnimation(const std::string& dir, const SpxAnimation& animation) {
+bool Package::writeAnimation(const std::string& dir, const SpxAnimation& animation)
+{
     Canvas atlas;
     std::vector<unsigned char> sprite, png;
     std::string why;
@@ -74,7 +78,8 @@ bool Package::writeAnimation(const std::string& dir, const SpxAnimation& animati
            writeFile(dir + "/" + animation.name() + ".sprite", sprite);
 }
 
-bool Package::writeSound(const std::string& path, const Sound& sound, int kbps) {
+bool Package::writeSound(const std::string& path, const Sound& sound, int kbps)
+{
     std::vector<unsigned char> mp3;
     std::string why;
     if (!encodeMp3(sound, kbps, mp3, &why)) {
@@ -84,31 +89,36 @@ bool Package::writeSound(const std::string& path, const Sound& sound, int kbps) 
     return writeFile(path, mp3);
 }
 
-void Package::fail(const std::string& why) {
+void Package::fail(const std::string& why)
+{
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Failures.push_back(why);
 }
 
-std::vector<std::string> Package::files() const {
+std::vector<std::string> Package::files() const
+{
     std::lock_guard<std::mutex> lock(m_Mutex);
     std::vector<std::string> out = m_Files;
     std::sort(out.begin(), out.end());
     return out;
 }
 
-std::vector<std::string> Package::failures() const {
+std::vector<std::string> Package::failures() const
+{
     std::lock_guard<std::mutex> lock(m_Mutex);
     return m_Failures;
 }
 
-std::vector<std::shared_ptr<SpxAnimation>> Package::keptAnimations() const {
+std::vector<std::shared_ptr<SpxAnimation>> Package::keptAnimations() const
+{
     std::lock_guard<std::mutex> lock(m_Mutex);
     std::vector<std::shared_ptr<SpxAnimation>> out = m_Animations;
     std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->name() < b->name(); });
     return out;
 }
 
-std::vector<Package::KeptPicture> Package::keptPictures() const {
+std::vector<Package::KeptPicture> Package::keptPictures() const
+{
     std::lock_guard<std::mutex> lock(m_Mutex);
     std::vector<KeptPicture> out = m_Pictures;
     std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.path < b.path; });

@@ -13,7 +13,8 @@ struct WriteState {
     std::vector<unsigned char>* out;
 };
 
-void writeBytes(png_structp png, png_bytep data, png_size_t length) {
+void writeBytes(png_structp png, png_bytep data, png_size_t length)
+{
     auto* state = static_cast<WriteState*>(png_get_io_ptr(png));
     state->out->insert(state->out->end(), data, data + length);
 }
@@ -25,7 +26,8 @@ struct ReadState {
     size_t position;
 };
 
-void readBytes(png_structp png, png_bytep data, png_size_t length) {
+void readBytes(png_structp png, png_bytep data, png_size_t length)
+{
     auto* state = static_cast<ReadState*>(png_get_io_ptr(png));
     if (state->position + length > state->in->size()) png_error(png, "truncated PNG");
     std::memcpy(data, state->in->data() + state->position, length);
@@ -36,7 +38,8 @@ unsigned char toByte(float v) { return static_cast<unsigned char>(std::lround(cl
 
 }  // namespace
 
-std::vector<unsigned char> toRgba8(const Canvas& canvas) {
+std::vector<unsigned char> toRgba8(const Canvas& canvas)
+{
     std::vector<unsigned char> rgba(static_cast<size_t>(canvas.width()) * canvas.height() * 4);
     size_t i = 0;
     for (int y = 0; y < canvas.height(); ++y)
@@ -51,7 +54,8 @@ std::vector<unsigned char> toRgba8(const Canvas& canvas) {
     return rgba;
 }
 
-bool encodePng(const Canvas& canvas, std::vector<unsigned char>& out, std::string* error) {
+bool encodePng(const Canvas& canvas, std::vector<unsigned char>& out, std::string* error)
+{
     if (canvas.empty()) {
         if (error) *error = "empty picture";
         return false;
@@ -87,7 +91,8 @@ bool encodePng(const Canvas& canvas, std::vector<unsigned char>& out, std::strin
     return true;
 }
 
-bool decodePng(const std::vector<unsigned char>& bytes, Canvas& out, std::string* error) {
+bool decodePng(const std::vector<unsigned char>& bytes, Canvas& out, std::string* error)
+{
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!png || !info) {

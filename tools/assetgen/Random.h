@@ -10,7 +10,8 @@ namespace assetgen {
 class Random {
 public:
     explicit Random(uint64_t seed) : m_State(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
-    uint64_t next() {
+    uint64_t next()
+    {
         // splitmix64
         uint64_t z = (m_State += 0x9E3779B97F4A7C15ull);
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -26,13 +27,15 @@ private:
 };
 
 // Smooth value noise in 0..1 on an integer lattice, and its octave sum.
-inline float hashNoise(int x, int y, uint32_t seed) {
+inline float hashNoise(int x, int y, uint32_t seed)
+{
     uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u + seed * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     return static_cast<float>((h ^ (h >> 16)) & 0xFFFFFF) / 16777215.0f;
 }
 
-inline float valueNoise(float x, float y, uint32_t seed) {
+inline float valueNoise(float x, float y, uint32_t seed)
+{
     int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y));
     float fx = x - ix, fy = y - iy;
     float ux = fx * fx * (3 - 2 * fx), uy = fy * fy * (3 - 2 * fy);
@@ -41,7 +44,8 @@ inline float valueNoise(float x, float y, uint32_t seed) {
     return (a + (b - a) * ux) + ((c + (d - c) * ux) - (a + (b - a) * ux)) * uy;
 }
 
-inline float fractalNoise(float x, float y, uint32_t seed, int octaves = 4) {
+inline float fractalNoise(float x, float y, uint32_t seed, int octaves = 4)
+{
     float sum = 0, amp = 0.5f, norm = 0;
     for (int i = 0; i < octaves; ++i) {
         sum += valueNoise(x, y, seed + i * 17) * amp;

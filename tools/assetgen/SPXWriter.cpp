@@ -10,11 +10,13 @@ class ByteSink {
 public:
     explicit ByteSink(std::vector<unsigned char>& out) : m_Out(out) {}
     void int8(int v) { m_Out.push_back(static_cast<unsigned char>(v & 0xFF)); }
-    void int16(int v) {
+    void int16(int v)
+    {
         int8(v);
         int8(v >> 8);
     }
-    void int32(int32_t v) {
+    void int32(int32_t v)
+    {
         uint32_t u = static_cast<uint32_t>(v);
         for (int i = 0; i < 4; ++i) m_Out.push_back(static_cast<unsigned char>((u >> (8 * i)) & 0xFF));
     }
@@ -23,7 +25,8 @@ private:
     std::vector<unsigned char>& m_Out;
 };
 
-bool fail(std::string* error, const std::string& why) {
+bool fail(std::string* error, const std::string& why)
+{
     if (error) *error = why;
     return false;
 }
@@ -32,28 +35,33 @@ constexpr size_t kMax16 = static_cast<size_t>(std::numeric_limits<int16_t>::max(
 
 }  // namespace
 
-int SPXWriter::addTile(const Tile& tile) {
+int SPXWriter::addTile(const Tile& tile)
+{
     m_Tiles.push_back(tile);
     return tileCount() - 1;
 }
 
-int SPXWriter::addFrame(const Frame& frame) {
+int SPXWriter::addFrame(const Frame& frame)
+{
     m_Frames.push_back(frame);
     return frameCount() - 1;
 }
 
-int SPXWriter::addSequence(const Sequence& sequence) {
+int SPXWriter::addSequence(const Sequence& sequence)
+{
     m_Sequences.push_back(sequence);
     return sequenceCount() - 1;
 }
 
-int SPXWriter::addSequence(const std::vector<int16_t>& frames) {
+int SPXWriter::addSequence(const std::vector<int16_t>& frames)
+{
     Sequence s;
     s.entries = frames;
     return addSequence(s);
 }
 
-void SPXWriter::fitBounds(Frame& frame) const {
+void SPXWriter::fitBounds(Frame& frame) const
+{
     bool any = false;
     int top = 0, bottom = 0, left = 0, right = 0;
     for (const TileRef& ref : frame.tiles) {
@@ -81,7 +89,8 @@ void SPXWriter::fitBounds(Frame& frame) const {
     frame.right = static_cast<int16_t>(right);
 }
 
-bool SPXWriter::check(std::string* error) const {
+bool SPXWriter::check(std::string* error) const
+{
     if (m_Tiles.size() > kMax16) return fail(error, "too many tiles");
     if (m_Frames.size() > kMax16) return fail(error, "too many frames");
     for (size_t f = 0; f < m_Frames.size(); ++f) {
@@ -114,7 +123,8 @@ bool SPXWriter::check(std::string* error) const {
     return true;
 }
 
-bool SPXWriter::encode(std::vector<unsigned char>& out, std::string* error) const {
+bool SPXWriter::encode(std::vector<unsigned char>& out, std::string* error) const
+{
     if (!check(error)) return false;
     out.clear();
     ByteSink sink(out);
@@ -165,7 +175,8 @@ bool SPXWriter::encode(std::vector<unsigned char>& out, std::string* error) cons
     return true;
 }
 
-bool SPXWriter::writeFile(const std::string& path, std::string* error) const {
+bool SPXWriter::writeFile(const std::string& path, std::string* error) const
+{
     std::vector<unsigned char> bytes;
     if (!encode(bytes, error)) return false;
     FILE* f = std::fopen(path.c_str(), "wb");

@@ -53,7 +53,8 @@ public:
     // drawn with transform 4..7 is turned, so its width and height swap).
     void fitBounds(Frame& frame) const;
 
-    void setHeader(int32_t word, int8_t byte) {
+    void setHeader(int32_t word, int8_t byte)
+    {
         m_HeaderWord = word;
         m_HeaderByte = byte;
     }

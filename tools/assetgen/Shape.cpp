@@ -11,21 +11,25 @@ constexpr float kPi = 3.14159265f;
 
 float length(float x, float y) { return std::sqrt(x * x + y * y); }
 
-Bounds unite(const Bounds& a, const Bounds& b) {
+Bounds unite(const Bounds& a, const Bounds& b)
+{
     return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
-Bounds intersect(const Bounds& a, const Bounds& b) {
+Bounds intersect(const Bounds& a, const Bounds& b)
+{
     return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
 }
 
 }  // namespace
 
-Shape Shape::circle(float cx, float cy, float r) {
+Shape Shape::circle(float cx, float cy, float r)
+{
     return Shape([=](float x, float y) { return length(x - cx, y - cy) - r; }, {cx - r, cy - r, cx + r, cy + r});
 }
 
-Shape Shape::ellipse(float cx, float cy, float rx, float ry, float degrees) {
+Shape Shape::ellipse(float cx, float cy, float rx, float ry, float degrees)
+{
     float c = std::cos(degrees * kPi / 180), s = std::sin(degrees * kPi / 180);
     float ext = std::max(rx, ry);
     return Shape(
@@ -41,7 +45,8 @@ Shape Shape::ellipse(float cx, float cy, float rx, float ry, float degrees) {
         {cx - ext, cy - ext, cx + ext, cy + ext});
 }
 
-Shape Shape::box(float cx, float cy, float hw, float hh, float r, float degrees) {
+Shape Shape::box(float cx, float cy, float hw, float hh, float r, float degrees)
+{
     float c = std::cos(degrees * kPi / 180), s = std::sin(degrees * kPi / 180);
     float ext = length(hw, hh);
     return Shape(
@@ -54,7 +59,8 @@ Shape Shape::box(float cx, float cy, float hw, float hh, float r, float degrees)
         {cx - ext, cy - ext, cx + ext, cy + ext});
 }
 
-Shape Shape::capsule(float ax, float ay, float bx, float by, float ra, float rb) {
+Shape Shape::capsule(float ax, float ay, float bx, float by, float ra, float rb)
+{
     float m = std::max(ra, rb);
     return Shape(
         [=](float x, float y) {
@@ -66,7 +72,8 @@ Shape Shape::capsule(float ax, float ay, float bx, float by, float ra, float rb)
         {std::min(ax, bx) - m, std::min(ay, by) - m, std::max(ax, bx) + m, std::max(ay, by) + m});
 }
 
-Shape Shape::polygon(const std::vector<Vec>& pts) {
+Shape Shape::polygon(const std::vector<Vec>& pts)
+{
     Bounds b{1e9f, 1e9f, -1e9f, -1e9f};
     for (const Vec& p : pts) b = unite(b, {p.x, p.y, p.x, p.y});
     return Shape(
@@ -82,7 +89,7 @@ Shape Shape::polygon(const std::vector<Vec>& pts) {
                 float h = ee > 0 ? std::min(1.0f, std::max(0.0f, (wx * ex + wy * ey) / ee)) : 0.0f;
                 float bx = wx - ex * h, by = wy - ey * h;
                 d = std::min(d, bx * bx + by * by);
-                bool c1 = y >= pts[i].y, c2 = y < pts[j].y, c3 = ex * wy > ey * wx;
+                bool c1 = y >= pts[i].y, c2 = y<pts[j].y, c3 = ex * wy> ey * wx;
                 if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) sign = -sign;
             }
             return sign * std::sqrt(d);
@@ -90,7 +97,8 @@ Shape Shape::polygon(const std::vector<Vec>& pts) {
         b);
 }
 
-Shape Shape::star(float cx, float cy, int n, float inner, float outer, float degrees) {
+Shape Shape::star(float cx, float cy, int n, float inner, float outer, float degrees)
+{
     std::vector<Vec> pts;
     for (int i = 0; i < 2 * n; ++i) {
         float a = (degrees + 180.0f * i / n) * kPi / 180;
@@ -100,13 +108,15 @@ Shape Shape::star(float cx, float cy, int n, float inner, float outer, float deg
     return polygon(pts);
 }
 
-Shape Shape::ring(float cx, float cy, float r, float w) {
+Shape Shape::ring(float cx, float cy, float r, float w)
+{
     float e = r + w;
     return Shape([=](float x, float y) { return std::fabs(length(x - cx, y - cy) - r) - w; },
                  {cx - e, cy - e, cx + e, cy + e});
 }
 
-Shape Shape::arc(float cx, float cy, float r, float w, float a0, float a1) {
+Shape Shape::arc(float cx, float cy, float r, float w, float a0, float a1)
+{
     float e = r + w;
     float mid = (a0 + a1) * 0.5f * kPi / 180, half = std::fabs(a1 - a0) * 0.5f * kPi / 180;
     return Shape(
@@ -124,33 +134,39 @@ Shape Shape::arc(float cx, float cy, float r, float w, float a0, float a1) {
         {cx - e, cy - e, cx + e, cy + e});
 }
 
-Shape Shape::operator|(const Shape& o) const {
+Shape Shape::operator|(const Shape& o) const
+{
     Distance a = m_Distance, b = o.m_Distance;
     return Shape([a, b](float x, float y) { return std::min(a(x, y), b(x, y)); }, unite(m_Bounds, o.m_Bounds));
 }
 
-Shape Shape::operator&(const Shape& o) const {
+Shape Shape::operator&(const Shape& o) const
+{
     Distance a = m_Distance, b = o.m_Distance;
     return Shape([a, b](float x, float y) { return std::max(a(x, y), b(x, y)); }, intersect(m_Bounds, o.m_Bounds));
 }
 
-Shape Shape::operator-(const Shape& o) const {
+Shape Shape::operator-(const Shape& o) const
+{
     Distance a = m_Distance, b = o.m_Distance;
     return Shape([a, b](float x, float y) { return std::max(a(x, y), -b(x, y)); }, m_Bounds);
 }
 
-Shape Shape::grown(float d) const {
+Shape Shape::grown(float d) const
+{
     Distance a = m_Distance;
     return Shape([a, d](float x, float y) { return a(x, y) - d; }, m_Bounds.grown(d));
 }
 
-Shape Shape::moved(float dx, float dy) const {
+Shape Shape::moved(float dx, float dy) const
+{
     Distance a = m_Distance;
     return Shape([a, dx, dy](float x, float y) { return a(x - dx, y - dy); },
                  {m_Bounds.x0 + dx, m_Bounds.y0 + dy, m_Bounds.x1 + dx, m_Bounds.y1 + dy});
 }
 
-Shape Shape::turned(float degrees, float cx, float cy) const {
+Shape Shape::turned(float degrees, float cx, float cy) const
+{
     Distance a = m_Distance;
     float c = std::cos(degrees * kPi / 180), s = std::sin(degrees * kPi / 180);
     // Bounds: the turned corners of the old box.

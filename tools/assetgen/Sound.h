@@ -17,10 +17,10 @@ struct Envelope {
 
 struct Tone {
     Wave wave = Wave::Sine;
-    float start = 0;           // seconds
-    float duration = 0.2f;     // until the release begins
-    float freq = 440;          // Hz at the start
-    float freqEnd = 0;         // Hz at the end (0: same as freq)
+    float start = 0;        // seconds
+    float duration = 0.2f;  // until the release begins
+    float freq = 440;       // Hz at the start
+    float freqEnd = 0;      // Hz at the end (0: same as freq)
     float volume = 0.5f;
     Envelope env;
     float vibratoHz = 0, vibratoDepth = 0;  // depth as a fraction of the frequency
@@ -48,7 +48,8 @@ public:
     void normalize(float peak);
 
 private:
-    void ensure(size_t n) {
+    void ensure(size_t n)
+    {
         if (m_Samples.size() < n) m_Samples.resize(n, 0.0f);
     }
     int m_Rate;

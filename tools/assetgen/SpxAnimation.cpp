@@ -19,15 +19,18 @@ struct Cut {
     int width = 0, height = 0;
 };
 
-std::vector<unsigned char> mirrored(const std::vector<unsigned char>& rgba, int w, int h) {
+std::vector<unsigned char> mirrored(const std::vector<unsigned char>& rgba, int w, int h)
+{
     std::vector<unsigned char> out(rgba.size());
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            std::memcpy(&out[(static_cast<size_t>(y) * w + (w - 1 - x)) * 4], &rgba[(static_cast<size_t>(y) * w + x) * 4], 4);
+            std::memcpy(&out[(static_cast<size_t>(y) * w + (w - 1 - x)) * 4],
+                        &rgba[(static_cast<size_t>(y) * w + x) * 4], 4);
     return out;
 }
 
-std::string key(const std::vector<unsigned char>& bytes, int w, int h) {
+std::string key(const std::vector<unsigned char>& bytes, int w, int h)
+{
     std::string k(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     k += std::to_string(w) + "x" + std::to_string(h);
     return k;
@@ -37,23 +40,27 @@ int16_t toShort(float v) { return static_cast<int16_t>(std::lround(v)); }
 
 }  // namespace
 
-int SpxAnimation::addFrame(SpxFrame frame) {
+int SpxAnimation::addFrame(SpxFrame frame)
+{
     m_Frames.push_back(std::move(frame));
     return frameCount() - 1;
 }
 
-int SpxAnimation::addSequence(const std::vector<int>& frames) {
+int SpxAnimation::addSequence(const std::vector<int>& frames)
+{
     m_Sequences.push_back(frames);
     return sequenceCount() - 1;
 }
 
-int SpxAnimation::addSequenceOf(std::vector<SpxFrame> frames) {
+int SpxAnimation::addSequenceOf(std::vector<SpxFrame> frames)
+{
     std::vector<int> indices;
     for (SpxFrame& f : frames) indices.push_back(addFrame(std::move(f)));
     return addSequence(indices);
 }
 
-bool SpxAnimation::build(Canvas& atlas, std::vector<unsigned char>& sprite, std::string* error) const {
+bool SpxAnimation::build(Canvas& atlas, std::vector<unsigned char>& sprite, std::string* error) const
+{
     SPXWriter writer;
     std::vector<Cut> tiles;
     std::unordered_map<std::string, int> byContent;

@@ -12,7 +12,8 @@ namespace {
 FT_Face face(void* p) { return static_cast<FT_Face>(p); }
 
 // Decodes UTF-8; bad bytes come out as '?'.
-std::u32string decode(const std::string& s) {
+std::u32string decode(const std::string& s)
+{
     std::u32string out;
     for (size_t i = 0; i < s.size();) {
         unsigned char c = static_cast<unsigned char>(s[i]);
@@ -32,12 +33,14 @@ std::u32string decode(const std::string& s) {
 
 }  // namespace
 
-std::string fontPath(const char* file) {
+std::string fontPath(const char* file)
+{
     const char* dir = std::getenv("ASSETGEN_FONT_DIR");
     return std::string(dir ? dir : "/usr/share/fonts/truetype/dejavu") + "/" + file;
 }
 
-TextRenderer::TextRenderer(const std::string& fontFile) {
+TextRenderer::TextRenderer(const std::string& fontFile)
+{
     FT_Library lib = nullptr;
     if (FT_Init_FreeType(&lib) != 0) {
         m_Problem = "FreeType did not start";
@@ -53,24 +56,28 @@ TextRenderer::TextRenderer(const std::string& fontFile) {
     setSize(32);
 }
 
-TextRenderer::~TextRenderer() {
+TextRenderer::~TextRenderer()
+{
     if (m_Face) FT_Done_Face(face(m_Face));
     if (m_Library) FT_Done_FreeType(static_cast<FT_Library>(m_Library));
 }
 
-void TextRenderer::setSize(int pixels) {
+void TextRenderer::setSize(int pixels)
+{
     if (m_Face) FT_Set_Pixel_Sizes(face(m_Face), 0, static_cast<FT_UInt>(pixels));
 }
 
 int TextRenderer::ascender() const { return m_Face ? static_cast<int>(face(m_Face)->size->metrics.ascender >> 6) : 0; }
 
-int TextRenderer::descender() const {
+int TextRenderer::descender() const
+{
     return m_Face ? static_cast<int>(-(face(m_Face)->size->metrics.descender >> 6)) : 0;
 }
 
 int TextRenderer::lineHeight() const { return m_Face ? static_cast<int>(face(m_Face)->size->metrics.height >> 6) : 0; }
 
-Glyph TextRenderer::glyph(char32_t code) {
+Glyph TextRenderer::glyph(char32_t code)
+{
     Glyph g;
     if (!m_Face) return g;
     FT_Face f = face(m_Face);
@@ -89,13 +96,15 @@ Glyph TextRenderer::glyph(char32_t code) {
     return g;
 }
 
-int TextRenderer::measure(const std::string& utf8) {
+int TextRenderer::measure(const std::string& utf8)
+{
     int w = 0;
     for (char32_t c : decode(utf8)) w += glyph(c).advance;
     return w;
 }
 
-void TextRenderer::draw(Canvas& canvas, const std::string& utf8, float x, float y, const Paint& paint) {
+void TextRenderer::draw(Canvas& canvas, const std::string& utf8, float x, float y, const Paint& paint)
+{
     float pen = x;
     for (char32_t c : decode(utf8)) {
         Glyph g = glyph(c);
@@ -118,7 +127,8 @@ void TextRenderer::draw(Canvas& canvas, const std::string& utf8, float x, float 
 }
 
 Canvas textPicture(TextRenderer& text, const std::string& utf8, int size, const Paint& fill, RGBA outline,
-                   float outlineWidth) {
+                   float outlineWidth)
+{
     text.setSize(size);
     int pad = static_cast<int>(outlineWidth) + 2;
     int w = text.measure(utf8) + 2 * pad, h = text.ascender() + text.descender() + 2 * pad;

@@ -15,7 +15,7 @@ inline std::string boldFont() { return fontPath("DejaVuSans-Bold.ttf"); }
 inline std::string plainFont() { return fontPath("DejaVuSans.ttf"); }
 
 struct Glyph {
-    Canvas coverage;  // white, alpha = coverage
+    Canvas coverage;   // white, alpha = coverage
     int bearingX = 0;  // pen to the picture's left edge
     int bearingY = 0;  // baseline to the picture's top edge (up positive)
     int advance = 0;

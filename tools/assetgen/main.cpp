@@ -25,15 +25,17 @@
 
 namespace {
 
-int usage() {
-    std::fprintf(stderr,
-                 "usage: assetgen --out DIR [--only TEXT] [--sheet FILE.png [--zoom Z] [--firsts]] [--preview PREFIX] [--jobs N] [--list] [--quiet]\n");
+int usage()
+{
+    std::fprintf(stderr, "usage: assetgen --out DIR [--only TEXT] [--sheet FILE.png [--zoom Z] [--firsts]] [--preview "
+                         "PREFIX] [--jobs N] [--list] [--quiet]\n");
     return 2;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     std::string out, only, sheet, preview;
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     bool list = false, quiet = false;

@@ -12,6 +12,7 @@
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Touch.h"
 #include "enemies/Monster.h"
@@ -379,6 +380,16 @@ void GameLayer::staminaStep(float dt, int seconds)
     if (running && !running->getChildByTag(ChildTag::StaminaDialog)) GlobalObj::getInstance()->UI_TiShangDian();
 }
 
+void GameLayer::dropBackground()
+{
+    // The picture leaves the texture cache too once nothing else shows it:
+    // a long round would otherwise keep every background it ever showed.
+    engine::RefPtr<engine::Texture2D> picture(m_Background->getTexture());
+    removeChild(m_Background, true);
+    m_Background = nullptr;
+    if (picture && picture->getReferenceCount() == 2) engine::TextureCache::getInstance()->removeTexture(picture.get());
+}
+
 void GameLayer::randomScene()
 {
     GameObjManager* world = GameObjManager::getInstance();
@@ -387,8 +398,7 @@ void GameLayer::randomScene()
         for (engine::Ref* entry : *world->getMonsters())
             static_cast<Monster*>(entry)->setState(ObjectState::State_Dead);
         world->getMonsters()->removeAllObjects();
-        if (m_Background) removeChild(m_Background, true);
-        m_Background = nullptr;
+        if (m_Background) dropBackground();
     }
 
     AudioManager::getInstance()->playBgMusicLoop(kMusicCycle[musicCycle - 1]);

@@ -82,6 +82,8 @@ private:
     void dashStep(float dt, int seconds);
     void staminaStep(float dt, int seconds);
     void endDash();
+    // Takes the old background off the layer and, once unused, out of the texture cache.
+    void dropBackground();
     void removeFadedGhosts();
 
     float m_WinkDistance = 7.f;

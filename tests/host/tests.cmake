@@ -375,6 +375,7 @@ if(TARGET player)
   set_tests_properties(host_bot_soak PROPERTIES LABELS soak TIMEOUT 10800 SKIP_RETURN_CODE 77)
   include(${CMAKE_CURRENT_SOURCE_DIR}/host/round.cmake)
   include(${CMAKE_CURRENT_SOURCE_DIR}/host/tutorial.cmake)
+  include(${CMAKE_CURRENT_SOURCE_DIR}/host/powerups.cmake)
 
   add_player_test(help ARGS --help EXPECT "--screenshot FRAME:PATH" "--exec-at FRAME:LUA" "--record FILE" "--replay FILE"
     "--device NAME" "pixel7 +2400x1080")

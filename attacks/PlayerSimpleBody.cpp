@@ -34,7 +34,7 @@ void PlayerSimpleBody::doUpdate(float) {}
 
 void PlayerSimpleBody::firePoint(engine::Node*, void* point)
 {
-    if (point) FirePoint = convertToWorldSpace(*static_cast<const engine::Vec2*>(point));
+    if (point) setFirePoint(convertToWorldSpace(*static_cast<const engine::Vec2*>(point)));
 }
 
 int PlayerSimpleBody::getSequence() const { return m_Picture ? m_Picture->m_SequenceIndex : -1; }

@@ -18,7 +18,14 @@ public:
     void doUpdate(float dt) override;
 
     virtual engine::Vec2 getFirePoint() { return FirePoint; }
-    virtual void setFirePoint(const engine::Vec2& point) { FirePoint = point; }
+    virtual void setFirePoint(const engine::Vec2& point)
+    {
+        FirePoint = point;
+        m_HasFirePoint = true;
+    }
+    // False until a muzzle frame has shown (never, when the package lacks
+    // the gun animation): the fire point is then no place on the field.
+    bool hasFirePoint() const { return m_HasFirePoint; }
 
     // Listener of the gun animation's muzzle frames.
     void firePoint(engine::Node* sprite, void* point);
@@ -34,5 +41,6 @@ protected:
 
 private:
     engine::Vec2 FirePoint{0, 0};
+    bool m_HasFirePoint = false;
     engine::RefPtr<HxSpriteX> m_Picture;
 };

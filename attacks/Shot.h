@@ -61,6 +61,7 @@ public:
     void CallBack_JiuYangShenGong();
 
     bool isEnding() const { return m_Ending; }
+    int getShotType() const { return m_ShotType; }
     Actor* getHero() const { return m_Hero.get(); }
 
     // Set once the shot has entered its ending (radius 0, end effect).

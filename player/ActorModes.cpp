@@ -455,7 +455,9 @@ void Actor::shotPaoPaoQiang()
     Shot* bubble = GameObjManager::getInstance()->createShot(ShotType::PaoPaoQiang);
     if (bubble) {
         bubble->setJiNeng_ID(SkillId::PaoPaoQiang);
-        if (m_SimpleBody) bubble->setPosition(m_SimpleBody->getFirePoint());
+        // Without a muzzle seen (no gun animation) the bubbles leave from her.
+        const bool muzzle = m_SimpleBody && m_SimpleBody->hasFirePoint();
+        bubble->setPosition(muzzle ? m_SimpleBody->getFirePoint() : getPosition());
         bubble->setMoveAngle(getMoveAngle());
         if (engine::Node* picture = bubble->getChildByTag(ChildTag::ShotPicture))
             picture->setRotation(-2.f * bubble->getMoveAngle());

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/Texture2D.h"
 #include "toolkit/DataInputStream.h"
 
@@ -67,7 +68,10 @@ void SPXData::noteProblem(const char* what)
 bool SPXData::readSpxFile(const std::string& path, engine::Texture2D* texture)
 {
     std::unique_ptr<DataInputStream> stream(DataInputStream::createDataInputStream(path));
-    return readStream(stream.get(), texture, path);
+    // A missing file has had its "cannot read" line: one line per file.
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const bool missing = stream->getLength() == 0 && !files->isFileExist(files->fullPathForFilename(path));
+    return readStream(stream.get(), texture, path, missing);
 }
 
 bool SPXData::readSpxBytes(const unsigned char* bytes, size_t length, engine::Texture2D* texture,
@@ -78,7 +82,7 @@ bool SPXData::readSpxBytes(const unsigned char* bytes, size_t length, engine::Te
     return readStream(stream.get(), texture, name);
 }
 
-bool SPXData::readStream(DataInputStream* stream, engine::Texture2D* texture, const std::string& name)
+bool SPXData::readStream(DataInputStream* stream, engine::Texture2D* texture, const std::string& name, bool logged)
 {
     if (texture) {
         texture->retain();
@@ -95,7 +99,7 @@ bool SPXData::readStream(DataInputStream* stream, engine::Texture2D* texture, co
         read3_4(stream);
         init();
     }
-    if (m_Problem.empty()) return true;
+    if (m_Problem.empty() || logged) return m_Problem.empty();
     engine::log("toolkit", "SPX file '%s' is damaged (%s); loaded as far as it can be read", name.c_str(),
                 m_Problem.c_str());
     return false;

@@ -94,7 +94,8 @@ public:
     const std::string& getProblem() const { return m_Problem; }
 
 private:
-    bool readStream(DataInputStream* stream, engine::Texture2D* texture, const std::string& name);
+    // `logged`: the file layer has already given the file's one log line.
+    bool readStream(DataInputStream* stream, engine::Texture2D* texture, const std::string& name, bool logged = false);
     void clear();
     void noteProblem(const char* what);
     // The three tables read3_4 reads in turn; each is false once the read

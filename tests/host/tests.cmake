@@ -376,6 +376,7 @@ include(${CMAKE_CURRENT_SOURCE_DIR}/host/round.cmake)
 include(${CMAKE_CURRENT_SOURCE_DIR}/host/tutorial.cmake)
 include(${CMAKE_CURRENT_SOURCE_DIR}/host/flow.cmake)
 include(${CMAKE_CURRENT_SOURCE_DIR}/host/bot.cmake)
+include(${CMAKE_CURRENT_SOURCE_DIR}/host/powerups.cmake)
 include(${CMAKE_CURRENT_SOURCE_DIR}/host/tidy.cmake)
 
 add_player_test(help ARGS --help EXPECT "--screenshot FRAME:PATH" "--exec-at FRAME:LUA" "--record FILE" "--replay FILE"

@@ -11,7 +11,7 @@ set(TUTORIAL_WATCH "1:dofile('${HOST_FIXTURES}/tutorial-watch.lua') TutorialWatc
 # and the next Start (after the starter pack) plays a normal round.
 set(hint "TutorialWatch.hintOnScreen")
 add_player_test(demo_tutorial_played
-  ARGS ${HEADLESS} --frames 3420 --input ${HOST_FIXTURES}/tutorial-round.txt
+  ARGS ${HEADLESS} --frames 3806 --input ${HOST_FIXTURES}/tutorial-round.txt
     "--exec-at" "${TUTORIAL_WATCH}"
     "--exec-at" "40:TutorialWatch.attach() MUSIC = TutorialWatch.audio('playMusic', '') assert(TutorialProbe:running() and TutorialProbe:step() == 0, 'no tutorial') assert(Link:getInstance():getGameMode() == 2 and TutorialProbe:setPieces() == 1 and TutorialProbe:energy() == 100) assert(TutorialWatch.onField('Money') == 15, 'no ring of coins')"
     "--exec-at" "100:assert(${hint}('jiaoxue/clew_01.png'), 'no coin hint') assert(TutorialWatch.onField('Monster') == 0)"
@@ -24,15 +24,15 @@ add_player_test(demo_tutorial_played
     "--exec-at" "1680:assert(TutorialWatch.sequence() == '0 1 2 3 4', TutorialWatch.sequence()) assert(Hero.getMode() == 1 and RoundProbe:gameMode() == 1) assert(${hint}('jiaoxue/clew_04.png'), 'no free-play hint')"
     "--exec-at" "2340:assert(TutorialProbe:step() == 4 and RoundProbe:gameTime() > 10) assert(${hint}('jiaoxue/clew_05.png'), 'no dash hint')"
     "--exec-at" "2940:assert(TutorialProbe:step() == 4 and ${hint}('jiaoxue/clew_06.png')) assert(TutorialWatch.staminaFull(), 'stamina drained') assert(TutorialWatch.audio('playMusic', '') == MUSIC, 'the music (background) changed') assert(RoundProbe:dashTime() == 0)"
-    "--exec-at" "3150:DASHES = TutorialWatch.audio('playEffect', 'musice/youmingmanbu.mp3')"
-    "--exec-at" "3151:assert(Hero.getMode() == 7, 'not dying') assert(not TutorialProbe:dashing() and TutorialWatch.audio('playEffect', 'musice/youmingmanbu.mp3') == DASHES, 'a touch while dying dashed')"
-    "--exec-at" "3300:assert(TutorialWatch.sequence() == '0 1 2 3 4 5', TutorialWatch.sequence()) assert(not TutorialProbe:running() and Link:getInstance():getGameMode() == 1) assert(UI.runningScene() == Dialogs.resultsScene, 'no statistics screen') assert(renwu_t.JiaoCheng_Tag >= 1000)"
-    "--exec-at" "3335:assert(UI.hasDialog(UI.TAG_GIFT), 'no starter pack')"
-    "--exec-at" "3400:assert(renwu_t.gift_taken == 1) assert(UI.runningScene() ~= Title.scene, 'no round') assert(Link:getInstance():getGameMode() == 1 and RoundProbe:gameMode() == 1) assert(not TutorialProbe:running() and TutorialProbe:energy() == -1 and Hero.getMode() == 0, 'not a normal round')"
+    "--exec-at" "3536:DASHES = TutorialWatch.audio('playEffect', 'musice/youmingmanbu.mp3')"
+    "--exec-at" "3537:assert(Hero.getMode() == 7, 'not dying') assert(not TutorialProbe:dashing() and TutorialWatch.audio('playEffect', 'musice/youmingmanbu.mp3') == DASHES, 'a touch while dying dashed')"
+    "--exec-at" "3686:assert(TutorialWatch.sequence() == '0 1 2 3 4 5', TutorialWatch.sequence()) assert(not TutorialProbe:running() and Link:getInstance():getGameMode() == 1) assert(UI.runningScene() == Dialogs.resultsScene, 'no statistics screen') assert(renwu_t.JiaoCheng_Tag >= 1000)"
+    "--exec-at" "3721:assert(UI.hasDialog(UI.TAG_GIFT), 'no starter pack')"
+    "--exec-at" "3786:assert(renwu_t.gift_taken == 1) assert(UI.runningScene() ~= Title.scene, 'no round') assert(Link:getInstance():getGameMode() == 1 and RoundProbe:gameMode() == 1) assert(not TutorialProbe:running() and TutorialProbe:energy() == -1 and Hero.getMode() == 0, 'not a normal round')"
     --screenshot 100:@DIR@/step0.png --screenshot 450:@DIR@/step0-done.png --screenshot 720:@DIR@/step1.png
     --screenshot 1000:@DIR@/step2.png --screenshot 1400:@DIR@/step2-done.png --screenshot 1680:@DIR@/step4.png
-    --screenshot 2340:@DIR@/step4-dash.png --screenshot 2940:@DIR@/step4-done.png --screenshot 3300:@DIR@/step5.png
-    --screenshot 3420:@DIR@/next-round.png
+    --screenshot 2340:@DIR@/step4-dash.png --screenshot 2940:@DIR@/step4-done.png --screenshot 3686:@DIR@/step5.png
+    --screenshot 3806:@DIR@/next-round.png
   REJECT "\\[lua\\]" "missing"
   PNGS @DIR@/step0.png @DIR@/step1.png @DIR@/step2.png @DIR@/step4.png @DIR@/step5.png @DIR@/next-round.png)
 

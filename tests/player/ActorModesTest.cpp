@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GlobalObj.h"
+#include "attacks/PlayerSimpleBody.h"
 #include "attacks/Shot.h"
 #include "enemies/Monster.h"
 #include "player/Actor.h"
@@ -65,6 +66,27 @@ TEST_F(ActorModesTest, TheGunFiresEveryThirtiethOrTwentiethFrameByLevel)
         frames(h, 1);
         EXPECT_EQ(shotsOfType(ShotType::PaoPaoQiang).size(), 2u);
     }
+}
+
+TEST_F(ActorModesTest, TheGunFiresFromTheMuzzleOrFromHerBeforeOneShowed)
+{
+    // No muzzle frame shown yet (never, when the package lacks the gun
+    // animation): the bubble leaves from her, not from the field's corner.
+    level(SkillLevel::DefaultGun, 2);
+    Actor* h = normalHero();
+    h->setPosition(300, 200);
+    ASSERT_NE(h->getSimpleBody(), nullptr);
+    ASSERT_FALSE(h->getSimpleBody()->hasFirePoint());
+    frames(h, 20);
+    std::vector<Shot*> bubbles = shotsOfType(ShotType::PaoPaoQiang);
+    ASSERT_EQ(bubbles.size(), 1u);
+    EXPECT_EQ(bubbles[0]->getPosition(), engine::Vec2(300, 200));
+
+    h->getSimpleBody()->setFirePoint(engine::Vec2(340, 230));
+    frames(h, 20);
+    bubbles = shotsOfType(ShotType::PaoPaoQiang);
+    ASSERT_EQ(bubbles.size(), 2u);
+    EXPECT_EQ(bubbles[1]->getPosition(), engine::Vec2(340, 230));
 }
 
 TEST_F(ActorModesTest, PowerUpModesHitEndAndSteerEachTheirWay)

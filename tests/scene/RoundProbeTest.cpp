@@ -2,6 +2,8 @@
 // reads is what the round holds.
 #include <gtest/gtest.h>
 
+#include "attacks/Shot.h"
+#include "attacks/ShotBinding.h"
 #include "engine/platform/AudioEngine.h"
 #include "enemies/Monster.h"
 #include "scene/RoundFixture.h"
@@ -16,6 +18,7 @@ protected:
     {
         RoundFixture::SetUp();
         luaopen_Round(L);
+        luaopen_Shot(L);
     }
 };
 
@@ -28,6 +31,7 @@ TEST_F(RoundProbeTest, ScriptsReadTheSceneTheWorldAndItsObjects)
     Monster* m = world()->createMonster(6, 5);
     m->setPosition(300, 200);
     m->setMoveAngle(45.f);
+    world()->createShot(17)->setPosition(100, 100);
     step();
     exec(R"(
         assert(RoundProbe:gameState() == 0 and RoundProbe:gameMode() == 1)
@@ -43,6 +47,15 @@ TEST_F(RoundProbeTest, ScriptsReadTheSceneTheWorldAndItsObjects)
         assert(o.bodyRadius == 70 and o.speed == 25 and o.state == 61, o.state)
         assert(RoundProbe:className(RoundProbe:hero()) == 'Actor')
         assert(RoundProbe:object(RoundProbe:curLayer()) == nil)
+        -- Children come under their own class: a shot answers the Shot getters.
+        local rings = 0
+        for _, child in ipairs(RoundProbe:children(RoundProbe:curLayer())) do
+            if RoundProbe:className(child) == 'Shot' then
+                assert(tolua.type(child) == 'Shot' and child:getShotType() == 17 and child:getType() == 3)
+                rings = rings + 1
+            end
+        end
+        assert(rings == 1 and tolua.type(RoundProbe:hero()) ~= 'Shot')
     )");
 }
 

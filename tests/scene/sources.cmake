@@ -3,7 +3,9 @@ set(SOURCES
   GameLayerTest.cpp
   MyGameTest.cpp
   RoundFixture.cpp
+  LostTargetsTest.cpp
   RoundProbeTest.cpp
+  SameRoundTwiceTest.cpp
   ShakyActionTest.cpp
   TimerQueueTest.cpp
 )

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -222,6 +225,27 @@ TEST_F(SPXDataTest, DamagedFilesLoadWhatIsSoundAndLogOneLine)
     EXPECT_EQ(d->getSequenceFrame(0, 1), 3);
     EXPECT_EQ(d->getTileCount(3), 0);
     EXPECT_EQ(d->getFrameVertices(-1, false), nullptr);
+}
+
+TEST_F(SPXDataTest, AMissingFileCostsOneLineAnEmptyOneToo)
+{
+    const std::string dir = std::string(TEST_BINARY_DIR) + "/spxdata_" + std::to_string(::getpid());
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/empty.sprite").close();
+    struct Case {
+        const char* file;
+        const char* line;  // the start of the one line
+    } cases[] = {{"missing.sprite", "file: cannot read"}, {"empty.sprite", "toolkit:"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        logLines.clear();
+        data = SPXData::create();
+        EXPECT_FALSE(data->readSpxFile(dir + "/" + c.file, blankTexture(4, 4)));
+        EXPECT_EQ(data->getTotalFrameCount(), 0);
+        ASSERT_EQ(logLines.size(), 1u);
+        EXPECT_EQ(logLines[0].rfind(c.line, 0), 0u) << logLines[0];
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(SPXDataTest, TruncatedFileKeepsTheCompleteRecords)

@@ -8,6 +8,7 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/GLView.h"
+#include "engine/core/HeapTuning.h"
 #include "engine/core/Scheduler.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/GLStateCache.h"
@@ -41,6 +42,7 @@ void Director::purge()
 
 Director::Director()
 {
+    keepHeapBetweenFrames();
     m_scheduler = Scheduler::create();
     m_actionManager = ActionManager::create();
     ActionManager* actions = m_actionManager.get();

@@ -3,5 +3,6 @@ set(SOURCES
   Application.cpp
   Director.cpp
   GLView.cpp
+  HeapTuning.cpp
   Scheduler.cpp
 )

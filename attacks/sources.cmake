@@ -1,6 +1,9 @@
 # attacks/: the sources compiled into the game library.
 set(SOURCES
-  ActorSpecialMoves.cpp
+  ActorDaZhao.cpp
+  DaZhao.cpp
+  DaZhaoCast.cpp
+  DaZhaoShotBuilders.cpp
   DiYuTanKeBody.cpp
   DogSkill.cpp
   FlyingShotBuilders.cpp
@@ -15,9 +18,6 @@ set(SOURCES
   Shot.cpp
   ShotBuilders.cpp
   ShotPictures.cpp
-  SpecialMoveCast.cpp
-  SpecialMoveShotBuilders.cpp
-  SpecialMoves.cpp
 )
 
 # Read-only views of the staffs and the firing bodies for scripts (module Attacks).

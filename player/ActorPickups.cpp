@@ -5,7 +5,7 @@
 #include "app/GameDataCount.h"
 #include "app/GlobalObj.h"
 #include "attacks/Shot.h"
-#include "attacks/SpecialMoveCast.h"
+#include "attacks/DaZhaoCast.h"
 #include "enemies/Monster.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
@@ -389,7 +389,7 @@ void Actor::Eat_JinZhongZhao()
     MissionCredit::credit(kJinZhongZhaoMissions);
 }
 
-void Actor::Eat_DuGuJiuJian() { SpecialMoveCast::DuGuJiuJian(this); }
+void Actor::Eat_DuGuJiuJian() { DaZhaoCast::DuGuJiuJian(this); }
 
 void Actor::Eat_AnRanXiaoHunXie()
 {
@@ -477,7 +477,7 @@ void Actor::eatCiBaoShouLiJian()
         {engine::DelayTime::create(delay), engine::CallFunc::create(this, &Actor::callBack_CiBaoShouLiJian)}));
 }
 
-void Actor::eatPaiShanDaoHai() { SpecialMoveCast::PaiShanDaoHai(this); }
+void Actor::eatPaiShanDaoHai() { DaZhaoCast::PaiShanDaoHai(this); }
 
 void Actor::eatKuiHuaDianXue()
 {
@@ -492,7 +492,7 @@ void Actor::eatGeLinJiQiang()
     shake();
 }
 
-void Actor::eatRuLaiShenZhang() { SpecialMoveCast::RuLaiShenZhang(this); }
+void Actor::eatRuLaiShenZhang() { DaZhaoCast::RuLaiShenZhang(this); }
 
 void Actor::eatQianKunDaNuoYi()
 {

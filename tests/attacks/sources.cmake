@@ -2,6 +2,7 @@
 set(SOURCES
   AttackField.cpp
   AttacksBindingTest.cpp
+  DaZhaoTest.cpp
   DogSkillTest.cpp
   FiringBodiesTest.cpp
   ShotBuilderTest.cpp
@@ -9,5 +10,4 @@ set(SOURCES
   ShotHitTest.cpp
   ShotMoveTest.cpp
   ShotScriptTest.cpp
-  SpecialMovesTest.cpp
 )

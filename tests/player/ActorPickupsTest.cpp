@@ -227,7 +227,7 @@ TEST_F(ActorPickupsTest, OnePropPerFrameInListOrder)
     EXPECT_EQ(h->getChildByTag(ChildTag::BellShield), nullptr);  // its removeMode ended the shield
 }
 
-TEST_F(ActorPickupsTest, SpecialMovesCastOnlyFromNormalAndAnnounceThemselves)
+TEST_F(ActorPickupsTest, DaZhaoCastOnlyFromNormalAndAnnounceThemselves)
 {
     Actor* h = normalHero();
     propAt(3 * 13, 0.f, 0.f);

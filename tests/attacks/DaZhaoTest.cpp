@@ -9,7 +9,7 @@
 #include "app/GlobalObj.h"
 #include "attacks/AttackField.h"
 #include "attacks/Shot.h"
-#include "attacks/SpecialMoveCast.h"
+#include "attacks/DaZhaoCast.h"
 #include "engine/core/Director.h"
 #include "player/Actor.h"
 #include "toolkit/HxSpriteX.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-class SpecialMovesTest : public testsupport::AttackField {
+class DaZhaoTest : public testsupport::AttackField {
 protected:
     // A shot on the field to carry swords or prints.
     Shot* hostShot()
@@ -36,7 +36,7 @@ protected:
     }
 };
 
-TEST_F(SpecialMovesTest, SwordShowPutsFiftySwordsOnItsHostAndOneSoundPerRingCall)
+TEST_F(DaZhaoTest, SwordShowPutsFiftySwordsOnItsHostAndOneSoundPerRingCall)
 {
     Shot* host = hostShot();
     world()->m_SwordHost = host;
@@ -90,7 +90,7 @@ TEST_F(SpecialMovesTest, SwordShowPutsFiftySwordsOnItsHostAndOneSoundPerRingCall
     EXPECT_EQ(world()->m_SwordIndex, 21);
 }
 
-TEST_F(SpecialMovesTest, SwordsWithoutAHostAreLoggedAndNothingIsTouched)
+TEST_F(DaZhaoTest, SwordsWithoutAHostAreLoggedAndNothingIsTouched)
 {
     world()->m_SwordHost = nullptr;
     world()->duGuJiuJian_Open();
@@ -101,7 +101,7 @@ TEST_F(SpecialMovesTest, SwordsWithoutAHostAreLoggedAndNothingIsTouched)
     EXPECT_GE(logged("without"), 3);
 }
 
-TEST_F(SpecialMovesTest, ElevenBlastsWalkAcrossTheArenaAndTheNextUseStartsAgain)
+TEST_F(DaZhaoTest, ElevenBlastsWalkAcrossTheArenaAndTheNextUseStartsAgain)
 {
     Actor* hero = world()->createActor();
     const engine::Size win = engine::Director::getInstance()->getWinSize();
@@ -131,7 +131,7 @@ TEST_F(SpecialMovesTest, ElevenBlastsWalkAcrossTheArenaAndTheNextUseStartsAgain)
     EXPECT_EQ(world()->m_BlastIndex, 1);
 }
 
-TEST_F(SpecialMovesTest, PalmPrintsFiveFixedThenThreeRandomInTheirBox)
+TEST_F(DaZhaoTest, PalmPrintsFiveFixedThenThreeRandomInTheirBox)
 {
     const engine::Vec2 fixed[] = {{245, 160}, {610, 160}, {245, 320}, {610, 320}, {427, 240}};
     for (long seed : {1L, 2L, 3L, 77L, 20240601L}) {
@@ -168,7 +168,7 @@ TEST_F(SpecialMovesTest, PalmPrintsFiveFixedThenThreeRandomInTheirBox)
     }
 }
 
-TEST_F(SpecialMovesTest, EachMoveIsAnnouncedThenRunsOneSecondLater)
+TEST_F(DaZhaoTest, EachMoveIsAnnouncedThenRunsOneSecondLater)
 {
     exec("for _, n in ipairs({'fadazhao_dugujiujian_UI', 'fadazhao_paishandaohai_UI', 'fadazhao_rulaishengzhang_UI'})"
          " do _G[n] = function() calls[#calls + 1] = n end end");
@@ -182,15 +182,15 @@ TEST_F(SpecialMovesTest, EachMoveIsAnnouncedThenRunsOneSecondLater)
         bool shakesNow;  // at the cast
         size_t shots;    // made by the move after 1 s (blasts: 0.05 s more each)
     } cases[] = {
-        {SpecialMoveCast::DuGuJiuJian, "fadazhao_dugujiujian_UI", nullptr, ActorMode::Normal, ActorMode::SkillCast,
+        {DaZhaoCast::DuGuJiuJian, "fadazhao_dugujiujian_UI", nullptr, ActorMode::Normal, ActorMode::SkillCast,
          true, 1},
-        {SpecialMoveCast::PaiShanDaoHai, "fadazhao_paishandaohai_UI", "musice/paishandaohai.mp3", ActorMode::Normal,
+        {DaZhaoCast::PaiShanDaoHai, "fadazhao_paishandaohai_UI", "musice/paishandaohai.mp3", ActorMode::Normal,
          ActorMode::SkillCast, false, 11},
-        {SpecialMoveCast::PaiShanDaoHai, "fadazhao_paishandaohai_UI", "musice/paishandaohai.mp3",
+        {DaZhaoCast::PaiShanDaoHai, "fadazhao_paishandaohai_UI", "musice/paishandaohai.mp3",
          ActorMode::QianKunDaNuoYi, ActorMode::QianKunDaNuoYi, false, 11},
-        {SpecialMoveCast::RuLaiShenZhang, "fadazhao_rulaishengzhang_UI", "musice/rulaishenzhang.mp3",
+        {DaZhaoCast::RuLaiShenZhang, "fadazhao_rulaishengzhang_UI", "musice/rulaishenzhang.mp3",
          ActorMode::Normal, ActorMode::SkillCast, false, 1},
-        {SpecialMoveCast::RuLaiShenZhang, "fadazhao_rulaishengzhang_UI", "musice/rulaishenzhang.mp3",
+        {DaZhaoCast::RuLaiShenZhang, "fadazhao_rulaishengzhang_UI", "musice/rulaishenzhang.mp3",
          ActorMode::XiXinDaFa, ActorMode::XiXinDaFa, false, 1},
     };
     for (const Case& c : cases) {
@@ -219,14 +219,14 @@ TEST_F(SpecialMovesTest, EachMoveIsAnnouncedThenRunsOneSecondLater)
     }
 }
 
-TEST_F(SpecialMovesTest, AShakeAlreadyRunningMeansNoSecondShake)
+TEST_F(DaZhaoTest, AShakeAlreadyRunningMeansNoSecondShake)
 {
     Actor* hero = world()->createActor();
     struct Case {
         const char* name;
         void (*start)(Actor*);
     } cases[] = {
-        {"DuGuJiuJian", SpecialMoveCast::DuGuJiuJian},
+        {"DuGuJiuJian", DaZhaoCast::DuGuJiuJian},
         {"PaiShanDaoHai", [](Actor* a) { a->PaiSanDaoHai_JiNeng(); }},
         {"RuLaiShenZhang", [](Actor* a) { a->RuLaiShenZhang_JiNeng(); }},
     };

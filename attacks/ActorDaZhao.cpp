@@ -1,7 +1,7 @@
 // The hero's side of the special moves: the operations its call-back
 // actions run once the announcement is over. The shots come from the
 // world manager's factory; the sword show and the palm prints are laid by
-// their builders and call-backs (SpecialMoves.cpp).
+// their builders and call-backs (DaZhao.cpp).
 #include "player/Actor.h"
 
 #include <algorithm>

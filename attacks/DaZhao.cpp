@@ -1,7 +1,7 @@
-// The world manager's side of the three special moves: the sword show of
-// DuGuJiuJian and the palm prints of RuLaiShenZhang. Every sword and print
-// is a child of its move's shot, so it is placed relative to that shot and
-// goes with it.
+// The world manager's side of the three special moves (DaZhao, "big
+// moves", as the game names them): the sword show of DuGuJiuJian and the
+// palm prints of RuLaiShenZhang. Every sword and print is a child of its
+// move's shot, so it is placed relative to that shot and goes with it.
 #include "world/GameObjManager.h"
 
 #include "attacks/Shot.h"

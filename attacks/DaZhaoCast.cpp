@@ -1,4 +1,4 @@
-#include "attacks/SpecialMoveCast.h"
+#include "attacks/DaZhaoCast.h"
 
 #include "app/GlobalObj.h"
 #include "engine/actions/Actions.h"
@@ -15,7 +15,7 @@ using Move = void (Actor::*)();
 void afterAnnouncement(Actor* hero, Move move)
 {
     hero->runAction(engine::Sequence::create(
-        {engine::DelayTime::create(SpecialMoveCast::kAnnounceSeconds), engine::CallFunc::create(hero, move)}));
+        {engine::DelayTime::create(DaZhaoCast::kAnnounceSeconds), engine::CallFunc::create(hero, move)}));
 }
 
 // The palm moves only take the cast mode from Normal: a hero in a timed
@@ -33,7 +33,7 @@ bool present(Actor* hero, const char* move)
 
 }  // namespace
 
-namespace SpecialMoveCast {
+namespace DaZhaoCast {
 
 void DuGuJiuJian(Actor* hero)
 {
@@ -63,4 +63,4 @@ void RuLaiShenZhang(Actor* hero)
     afterAnnouncement(hero, &Actor::RuLaiShenZhang_JiNeng);
 }
 
-}  // namespace SpecialMoveCast
+}  // namespace DaZhaoCast

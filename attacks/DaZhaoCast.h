@@ -7,7 +7,7 @@
 
 class Actor;
 
-namespace SpecialMoveCast {
+namespace DaZhaoCast {
 // The wait between the announcement and the move.
 constexpr float kAnnounceSeconds = 1.f;
 
@@ -16,4 +16,4 @@ void DuGuJiuJian(Actor* hero);
 // SkillCast only from Normal; sound and announcement; no shake yet.
 void PaiShanDaoHai(Actor* hero);
 void RuLaiShenZhang(Actor* hero);
-}  // namespace SpecialMoveCast
+}  // namespace DaZhaoCast

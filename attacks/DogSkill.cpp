@@ -89,7 +89,7 @@ void DogSkill::doUpdate(float dt)
 void DogSkill::hitMonsters()
 {
     engine::ObjectArray* monsters = GameObjManager::getInstance()->getMonsters();
-    MonsterPositions& positions = MonsterPositions::instance();
+    MonsterPositions& positions = *MonsterPositions::getInstance();
     positions.begin();
     engine::Vec2 self = convertToWorldSpace(engine::Vec2(0.f, 0.f));
     // By index, and reading the count each time: a credit's script call

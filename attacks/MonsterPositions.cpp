@@ -5,10 +5,10 @@
 
 #include "engine/core/Director.h"
 
-MonsterPositions& MonsterPositions::instance()
+MonsterPositions* MonsterPositions::getInstance()
 {
     static MonsterPositions positions;
-    return positions;
+    return &positions;
 }
 
 void MonsterPositions::begin()

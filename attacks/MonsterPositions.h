@@ -37,7 +37,7 @@ public:
         float scaleY = 0.f;
     };
 
-    static MonsterPositions& instance();
+    static MonsterPositions* getInstance();
 
     // Starts a pass over the list: takes the director's frame number and
     // the contact epoch.

@@ -389,7 +389,7 @@ void Shot::CheckMonsters()
     }
 
     engine::ObjectArray* monsters = GameObjManager::getInstance()->getMonsters();
-    MonsterPositions& positions = MonsterPositions::instance();
+    MonsterPositions& positions = *MonsterPositions::getInstance();
     positions.begin();
     engine::Vec2 self = worldOrigin(this);
     const float radius = getBodyRadius();  // no hit changes it

@@ -30,24 +30,34 @@ target_include_directories(spx_format PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(spx_format PUBLIC engine)
 
 folders_sources(GAME_SOURCES ${GAME_FOLDERS})
-folder_sources(LINK_PACKAGES app BINDING_PACKAGES)
-tolua_binding(LINK_BINDING Link ${LINK_PACKAGES})
-folder_sources(ROUND_PACKAGES scene BINDING_PACKAGES)
-tolua_binding(ROUND_BINDING Round ${ROUND_PACKAGES})
-folder_sources(ATTACKS_PACKAGES attacks BINDING_PACKAGES)
-tolua_binding(ATTACKS_BINDING Attacks ${ATTACKS_PACKAGES} ${CMAKE_SOURCE_DIR}/engine/script/lua/Support.pkg)
-folder_sources(ENEMIES_PACKAGES enemies BINDING_PACKAGES)
-tolua_binding(ENEMIES_BINDING Enemies ${ENEMIES_PACKAGES})
-folder_sources(PICKUPS_PACKAGES world BINDING_PACKAGES)
-tolua_binding(PICKUPS_BINDING Pickups ${PICKUPS_PACKAGES})
-folder_sources(HERO_PACKAGES player BINDING_PACKAGES)
-tolua_binding(HERO_BINDING Hero ${HERO_PACKAGES})
-folder_sources(SHOT_PACKAGES attacks SHOT_BINDING_PACKAGES)
-tolua_binding(SHOT_BINDING Shot ${SHOT_PACKAGES} ${CMAKE_SOURCE_DIR}/engine/script/lua/Support.pkg)
-folder_sources(TUTORIAL_PACKAGES tutorial BINDING_PACKAGES)
-tolua_binding(TUTORIAL_BINDING Tutorial ${TUTORIAL_PACKAGES})
+# The game's script modules: one row each, module, folder, the folder's
+# list of .pkg files (the first is the module's own), and whether it pulls
+# in the engine's support package.
+set(GAME_BINDING_MODULES
+  "Link app BINDING_PACKAGES"
+  "Round scene BINDING_PACKAGES"
+  "Attacks attacks BINDING_PACKAGES support"
+  "Enemies enemies BINDING_PACKAGES"
+  "Pickups world BINDING_PACKAGES"
+  "Hero player BINDING_PACKAGES"
+  "Shot attacks SHOT_BINDING_PACKAGES support"
+  "Tutorial tutorial BINDING_PACKAGES")
+set(GAME_BINDINGS)
+foreach(row ${GAME_BINDING_MODULES})
+  separate_arguments(row)
+  list(GET row 0 module)
+  list(GET row 1 folder)
+  list(GET row 2 list_name)
+  folder_sources(packages ${folder} ${list_name})
+  list(LENGTH row columns)
+  if(columns GREATER 3)
+    list(APPEND packages ${CMAKE_SOURCE_DIR}/engine/script/lua/Support.pkg)
+  endif()
+  tolua_binding(binding ${module} ${packages})
+  list(APPEND GAME_BINDINGS ${binding})
+endforeach()
 
-add_library(game_objects OBJECT ${GAME_SOURCES} ${LINK_BINDING} ${ROUND_BINDING} ${ATTACKS_BINDING} ${ENEMIES_BINDING} ${PICKUPS_BINDING} ${HERO_BINDING} ${SHOT_BINDING} ${TUTORIAL_BINDING})
+add_library(game_objects OBJECT ${GAME_SOURCES} ${GAME_BINDINGS})
 target_include_directories(game_objects PUBLIC ${CMAKE_SOURCE_DIR} ${JNI_INCLUDE_DIR} ${JNI_MD_DIR})
 target_link_libraries(game_objects PUBLIC spx_format engine)
 

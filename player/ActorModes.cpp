@@ -350,7 +350,7 @@ void Actor::powerUpFrame(const PowerUpFrame& frame, float x, float y, float dt)
 void Actor::hitMonsters(const int* killCredit, int creditCount)
 {
     engine::ObjectArray* monsters = GameObjManager::getInstance()->getMonsters();
-    MonsterPositions& positions = MonsterPositions::instance();
+    MonsterPositions& positions = *MonsterPositions::getInstance();
     positions.begin();
     engine::Vec2 self = convertToWorldSpace(engine::Vec2(0.f, 0.f));
     for (size_t i = 0; i < monsters->count(); ++i) {

@@ -52,21 +52,23 @@ void HxScreenChanger::analyseView(engine::GLView* glView)
 {
     if (!glView) return;
     const engine::Size& frame = glView->getFrameSize();
-    float longer = std::max(frame.width, frame.height);
-    float shorter = std::min(frame.width, frame.height);
-    if (shorter <= 0.f) return;
-    float ratio = longer / shorter;
-
-    for (const RatioClass& c : kRatioClasses) {
-        if (isFlotEque(ratio, c.ratio, kRatioTolerance)) {
-            setMobileMode(c.mode);
-            break;
+    const float longer = std::max(frame.width, frame.height);
+    const float shorter = std::min(frame.width, frame.height);
+    // No ratio without a shorter side; the size class needs only the longer.
+    if (shorter > 0.f) {
+        const float ratio = longer / shorter;
+        for (const RatioClass& c : kRatioClasses) {
+            if (isFlotEque(ratio, c.ratio, kRatioTolerance)) {
+                setMobileMode(c.mode);
+                break;
+            }
         }
     }
 
-    int length = static_cast<int>(longer);
+    const int length = static_cast<int>(longer);
     if (length == 960) {
-        setMobileSizeType(static_cast<int>(shorter) == 540 ? HxScreenSize_960x540 : HxScreenSize_960);
+        // Only the longer side is truncated: 540.5 is not 540.
+        setMobileSizeType(shorter == 540.f ? HxScreenSize_960x540 : HxScreenSize_960);
         return;
     }
     for (const LengthClass& c : kLengthClasses) {

@@ -15,6 +15,7 @@ namespace host {
 namespace {
 
 constexpr long kMaxFps = 1000;
+constexpr long kMaxCount = 1000000;  // bot rounds and revives
 
 bool parseLong(const std::string& text, long& out)
 {
@@ -141,7 +142,7 @@ bool applyBotReport(const std::string& f, const std::string& v, PlayerOptions& o
 bool applyFrames(const std::string& f, const std::string& v, PlayerOptions& o, std::string& e)
 {
     long n = 0;
-    if (!parseLong(v, n) || n < 1 || n > kMaxFrameNumber) return fail(e, f, v, "a whole number of frames, at least 1");
+    if (!parseLong(v, n) || n < 1 || n > kMaxFrameNumber) return fail(e, f, v, "a whole number of frames, 1 to " + std::to_string(kMaxFrameNumber));
     o.frames = n;
     return true;
 }
@@ -193,7 +194,7 @@ bool applyScreenshot(const std::string& f, const std::string& v, PlayerOptions& 
 {
     ScreenshotRequest shot;
     if (!parseFramePrefixed(v, shot.frame, shot.path)) {
-        return fail(e, f, v, "FRAME:PATH with FRAME 1 or more (such as 300:title.png)");
+        return fail(e, f, v, "FRAME:PATH with FRAME 1 to " + std::to_string(kMaxFrameNumber) + " (such as 300:title.png)");
     }
     o.screenshots.push_back(shot);
     return true;
@@ -203,7 +204,7 @@ bool applyExecAt(const std::string& f, const std::string& v, PlayerOptions& o, s
 {
     ExecRequest exec;
     if (!parseFramePrefixed(v, exec.frame, exec.code)) {
-        return fail(e, f, v, "FRAME:LUA with FRAME 1 or more (such as '120:print(1)')");
+        return fail(e, f, v, "FRAME:LUA with FRAME 1 to " + std::to_string(kMaxFrameNumber) + " (such as '120:print(1)')");
     }
     o.execs.push_back(exec);
     return true;
@@ -219,7 +220,7 @@ bool applyBotMode(const std::string& f, const std::string& v, PlayerOptions& o, 
 bool readCount(const std::string& f, const std::string& v, int& out, std::string& e)
 {
     long n = 0;
-    if (!parseLong(v, n) || n < 0 || n > 1000000) return fail(e, f, v, "a whole number, 0 or more");
+    if (!parseLong(v, n) || n < 0 || n > kMaxCount) return fail(e, f, v, "a whole number, 0 to " + std::to_string(kMaxCount));
     out = static_cast<int>(n);
     return true;
 }

@@ -127,6 +127,8 @@ void Actor::removeShield()
 void Actor::setMode(int mode)
 {
     if (mode == m_Mode) return;
+    // However the shield mode ends (a burst, a dash, a prop, death), its picture goes with it.
+    if (m_Mode == ActorMode::JinZhongZhao) removeShield();
     m_Mode = mode;
 
     for (const LevelTimer& row : kLevelTimers) {

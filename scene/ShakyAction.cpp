@@ -20,9 +20,15 @@ ShakyAction* ShakyAction::create()
     return shake;
 }
 
+ShakyAction::~ShakyAction()
+{
+    if (m_Shaking) setShakyActionKaiGuan();
+}
+
 engine::Action* ShakyAction::getShakyAction(const engine::Vec2& p)
 {
     GlobalObj::getInstance()->m_ShakeReady = false;
+    m_Shaking = true;
     m_Amplitude = kAmplitude;
     const float a = m_Amplitude;
     // The first move is always 3 off; the rest follow the amplitude.
@@ -37,7 +43,11 @@ engine::Action* ShakyAction::getShakyAction(const engine::Vec2& p)
     return engine::Sequence::create(steps);
 }
 
-void ShakyAction::setShakyActionKaiGuan() { GlobalObj::getInstance()->m_ShakeReady = true; }
+void ShakyAction::setShakyActionKaiGuan()
+{
+    m_Shaking = false;
+    GlobalObj::getInstance()->m_ShakeReady = true;
+}
 
 bool ShakyAction::shakeCurLayer()
 {

@@ -31,7 +31,11 @@ public:
 
 protected:
     ShakyAction() = default;
+    // A shake stopped before its end call-back (its layer left the scene,
+    // its actions were stopped) re-arms m_ShakeReady as it goes.
+    ~ShakyAction() override;
 
 private:
     float m_Amplitude = 10.f;
+    bool m_Shaking = false;  // a shake was built and has not ended
 };

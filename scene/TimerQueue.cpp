@@ -38,16 +38,27 @@ void TimerQueue::update()
     readClock();
     if (m_IsPause) return;
     m_Updating = true;
-    for (size_t i = m_Nodes.size(); i-- > 0;) {
-        if (i >= m_Nodes.size()) continue;  // a callback removed others
-        TimerQueneNode* node = m_Nodes[i].get();
-        if (node->fireTime > m_LastTime) continue;
-        // A copy, so a callback that cancels its own reminder stays valid.
+    // Walk a copy, newest first: callbacks may remove any reminder (removed
+    // ones stay allocated in m_Removed until the walk is over), and
+    // reminders they add wait for the next update.
+    std::vector<TimerQueneNode*> listed;
+    listed.reserve(m_Nodes.size());
+    for (const auto& node : m_Nodes) listed.push_back(node.get());
+    for (size_t i = listed.size(); i-- > 0;) {
+        TimerQueneNode* node = listed[i];
+        if (wasRemoved(node) || node->fireTime > m_LastTime) continue;
         const bool done = !node->callback || node->callback(node) > 0;
         if (done) remove(node);
     }
     m_Updating = false;
     m_Removed.clear();
+}
+
+bool TimerQueue::wasRemoved(const TimerQueneNode* node) const
+{
+    for (const auto& removed : m_Removed)
+        if (removed.get() == node) return true;
+    return false;
 }
 
 void TimerQueue::remove(TimerQueneNode* node)

@@ -42,6 +42,8 @@ public:
 private:
     void readClock();
     std::unique_ptr<TimerQueneNode> detach(TimerQueneNode* node);
+    // Removed during the current update.
+    bool wasRemoved(const TimerQueneNode* node) const;
 
     bool m_IsPause = false;
     int m_LastTime = 0;

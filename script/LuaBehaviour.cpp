@@ -1,5 +1,7 @@
 #include "script/LuaBehaviour.h"
 
+#include <typeinfo>
+
 extern "C" {
 #include <lauxlib.h>
 #include <lua.h>
@@ -8,6 +10,7 @@ extern "C" {
 
 #include "engine/base/Log.h"
 #include "engine/base/StringObject.h"
+#include "engine/script/LuaBindingSupport.h"
 #include "script/LuaEx.h"
 #include "script/LuaTableWalk.h"
 
@@ -48,14 +51,13 @@ void LuaBehaviour::New()
         return;
     }
     // tolua pushes nothing (and the stack goes out of step) for a type the
-    // bindings do not know.
+    // bindings do not know: the object is then given as its own bound class,
+    // or as nil, and the rest goes on.
     luaL_getmetatable(L, m_TypeName.c_str());
-    if (!lua_istable(L, -1)) {
-        engine::log("script", "script class '%s': no bound type '%s'", m_ClassName.c_str(), m_TypeName.c_str());
-        lua_settop(L, 0);
-        return;
-    }
+    const bool typeKnown = lua_istable(L, -1);
     lua_pop(L, 1);
+    if (!typeKnown)
+        engine::log("script", "script class '%s': no bound type '%s'", m_ClassName.c_str(), m_TypeName.c_str());
     LuaTableWalk::pushGlobal(L, m_ClassName.c_str());
     if (!lua_istable(L, -1)) {
         engine::log("script", "script class '%s' is missing", m_ClassName.c_str());
@@ -83,7 +85,13 @@ void LuaBehaviour::New()
 
     pushSelf(L);
     lua_pushstring(L, "instance");
-    tolua_pushusertype(L, m_Native, m_TypeName.c_str());
+    if (typeKnown) {
+        tolua_pushusertype(L, m_Native, m_TypeName.c_str());
+    } else if (const char* own = m_Native ? engine::luaTypeNameOf(typeid(*m_Native)) : nullptr) {
+        engine::luaPushObject(L, m_Native, own);
+    } else {
+        lua_pushnil(L);
+    }
     LuaTableWalk::setField(L);
     lua_settop(L, 0);
 }

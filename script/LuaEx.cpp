@@ -1,9 +1,14 @@
 #include "script/LuaEx.h"
 
+#include <cmath>
+#include <set>
+#include <string>
+
 extern "C" {
 #include <lua.h>
 }
 
+#include "engine/base/Log.h"
 #include "engine/base/StringObject.h"
 #include "engine/script/LuaEngine.h"
 #include "engine/script/LuaStack.h"
@@ -28,10 +33,27 @@ bool LuaEx::walk(lua_State* L, const char* table, const Key* keys, int count)
     return true;
 }
 
+bool LuaEx::isUsableNumber(lua_State* L, const char* table, const Key* keys, int count)
+{
+    const double number = lua_tonumber(L, -1);
+    if (std::isfinite(number)) return true;
+    std::string path = table ? table : "";
+    for (int i = 0; i < count; ++i)
+        path += keys[i].isIndex ? "[" + std::to_string(keys[i].index) + "]" : std::string(".") + keys[i].name;
+    // Read every frame, perhaps: once per path is enough.
+    static std::set<std::string> reported;
+    if (reported.insert(path).second)
+        engine::log("script", "%s is %s, not a number the game can use; it reads as 0", path.c_str(),
+                    std::isnan(number) ? "NaN" : "infinite");
+    return false;
+}
+
 int LuaEx::readInt(const char* table, const Key* keys, int count)
 {
     lua_State* L = state();
-    int value = walk(L, table, keys, count) ? static_cast<int>(lua_tointeger(L, -1)) : 0;
+    int value = 0;
+    if (walk(L, table, keys, count) && isUsableNumber(L, table, keys, count))
+        value = static_cast<int>(lua_tointeger(L, -1));
     lua_settop(L, 0);
     return value;
 }
@@ -39,7 +61,9 @@ int LuaEx::readInt(const char* table, const Key* keys, int count)
 float LuaEx::readFloat(const char* table, const Key* keys, int count)
 {
     lua_State* L = state();
-    float value = walk(L, table, keys, count) ? static_cast<float>(lua_tonumber(L, -1)) : 0.f;
+    float value = 0.f;
+    if (walk(L, table, keys, count) && isUsableNumber(L, table, keys, count))
+        value = static_cast<float>(lua_tonumber(L, -1));
     lua_settop(L, 0);
     return value;
 }

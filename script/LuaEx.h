@@ -1,7 +1,8 @@
 // Reads of the global script tables every tunable lives in, and plain
 // calls of script functions. A path of one to four keys (integer indices
 // or field names) leads from a global table to the value; a missing value,
-// or a path through something that is not a table, reads as 0, 0.0 or "".
+// or a path through something that is not a table, reads as 0, 0.0 or "";
+// so does NaN or infinity, which is also logged.
 // Every operation leaves the current Lua stack frame empty, so a caller
 // inside a script-called native function must read its arguments first.
 #pragma once
@@ -78,6 +79,9 @@ private:
     // Leaves the value at the end of the path on top of the stack; false
     // when the stack cannot hold the walk.
     static bool walk(lua_State* L, const char* table, const Key* keys, int count);
+    // False, after a line on the log (once per path), for NaN or infinity
+    // on top of the stack.
+    static bool isUsableNumber(lua_State* L, const char* table, const Key* keys, int count);
     static int readInt(const char* table, const Key* keys, int count);
     static float readFloat(const char* table, const Key* keys, int count);
     static engine::StringObject* readString(const char* table, const Key* keys, int count);

@@ -4,7 +4,7 @@
 
 #include "engine/base/StringObject.h"
 
-const char* VariantInt::getString() const
+const char* VariantInt::getString()
 {
     char text[16];
     std::snprintf(text, sizeof text, "%d", m_Value);

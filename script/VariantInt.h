@@ -10,8 +10,10 @@ public:
     int getInt() const override { return m_Value; }
     void setInt(int value) override { m_Value = value; }
     // The value in decimal, owned by the automatic release (valid until the
-    // end of the frame).
-    const char* getString() const override;
+    // end of the frame). Not an override: through a Variant& the base's
+    // answer ("") is given, and a const VariantInt gives it too.
+    using Variant::getString;
+    const char* getString();
     Variant* clone() const override { return new VariantInt(m_Value); }
 
 private:

@@ -66,27 +66,38 @@ void HxSpriteX::doUpdate(float dt)
     // from its parent); keep it alive until the end of the frame.
     const bool guard = m_PointListener || m_RectListener;
     if (guard) retain();
-    const long steps = takeWholeIntervals();
-    for (long i = 0; i < steps; ++i) nextFrame();
+    if (std::floor(static_cast<double>(m_ElapsedTime) / m_FrameInterval) > kMaxStepsPerUpdate) {
+        const long steps = skipWholeTurns();
+        for (long i = 0; i < steps; ++i) nextFrame();
+    } else {
+        stepIntervals();
+    }
     if (guard) autorelease();
 }
 
-long HxSpriteX::takeWholeIntervals()
+void HxSpriteX::stepIntervals()
 {
-    const double interval = m_FrameInterval;
-    const double whole = std::floor(m_ElapsedTime / interval);
-    if (whole <= kMaxStepsPerUpdate) {
-        // One by one, so an ordinary dt keeps the float rounding it always had.
-        long steps = 0;
-        while (m_ElapsedTime >= m_FrameInterval) {
-            m_ElapsedTime -= m_FrameInterval;
-            ++steps;
-        }
-        return steps;
+    // One interval at a time, each read afresh: a listener may change the
+    // rate, and the step goes on with the interval then in place.
+    long steps = 0;
+    while (m_ElapsedTime >= m_FrameInterval && steps < kMaxStepsPerUpdate) {
+        nextFrame();
+        m_ElapsedTime -= m_FrameInterval;
+        ++steps;
     }
+    if (!std::isfinite(m_ElapsedTime)) m_ElapsedTime = 0.f;  // the rate went to 0 fps
+    // Sped up past a frame's worth of steps: the rest of this step is dropped.
+    if (steps == kMaxStepsPerUpdate && m_FrameInterval > 0.f && m_ElapsedTime >= m_FrameInterval)
+        m_ElapsedTime = static_cast<float>(std::fmod(static_cast<double>(m_ElapsedTime), m_FrameInterval));
+}
+
+long HxSpriteX::skipWholeTurns()
+{
     // Far more steps than a frame can play (an absurd dt or interval): the
     // remainder at once, and only the last turns through the sequence, which
     // leave the same frame as playing every step would.
+    const double interval = m_FrameInterval;
+    const double whole = std::floor(m_ElapsedTime / interval);
     m_ElapsedTime = static_cast<float>(std::fmod(static_cast<double>(m_ElapsedTime), interval));
     const int length = m_Data ? std::max(1, m_Data->getSequenceLength(m_SequenceIndex)) : 1;
     const double limit = std::max<double>(kMaxStepsPerUpdate, length);

@@ -107,9 +107,11 @@ protected:
     HxSpriteX();
 
 private:
-    // Removes the whole frame intervals from the elapsed time; returns how
-    // many steps to play.
-    long takeWholeIntervals();
+    // The steps of an ordinary update, with their listener calls.
+    void stepIntervals();
+    // Past kMaxStepsPerUpdate steps: removes the whole intervals from the
+    // elapsed time at once; returns how many steps to play.
+    long skipWholeTurns();
 
     bool m_IsFinalHold = false;
     SPXData* m_Data = nullptr;

@@ -94,8 +94,11 @@ bool SPXData::readStream(DataInputStream* stream, engine::Texture2D* texture, co
         clear();
         m_Problem = "empty or unreadable";
     } else {
-        stream->readInt();  // header word, not checked
-        stream->next();     // header byte, not checked
+        // Read all the same: only a file that is not SPX at all (zeroed,
+        // say) is worth a line.
+        const bool wholeWord = stream->size() >= 4;
+        if (stream->readInt() != kHeaderWord && wholeWord) noteProblem("no SPX header");
+        stream->next();  // header byte (the format version), not checked
         read3_4(stream);
         init();
     }

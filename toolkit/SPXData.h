@@ -37,6 +37,7 @@ public:
     static constexpr int kPairLayout = 1;
     // Flag bit: no tile table in the file.
     static constexpr int kFlagNoTileTable = 2;
+    static constexpr int kHeaderWord = 0x00585053;  // "SPX\0"
 
     static SPXData* create();  // autoreleased, empty
     SPXData();

@@ -9,6 +9,7 @@
 #include "tutorial/TeachHint.h"
 #include "world/ChildTag.h"
 #include "world/GameObjManager.h"
+#include "world/MoneyCreater.h"
 #include "world/ZOrder.h"
 
 namespace {
@@ -72,6 +73,9 @@ void JiaoCheng::beginFreePlay()
 {
     if (MyGame* game = MyGame::getInstance()) game->setMode(MyGameMode_Normal);
     GlobalObj::getInstance()->m_JiaoChengStep = FreePlay;
+    // Coins as in a normal round, from a spawner of its own: not none (a
+    // fresh process) nor whatever the last normal round left behind.
+    GameObjManager::getInstance()->setMoneyCreater(MoneyCreater::create());
 
     engine::Node* layer = field();
     if (!layer) return;

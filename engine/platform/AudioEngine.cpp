@@ -1,10 +1,15 @@
 #include "engine/platform/AudioEngine.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <vector>
+
+#include "engine/base/Log.h"
 
 #include "engine/platform/AudioBackend.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/Mp3Stream.h"
 #include "engine/platform/SdlAudioBackend.h"
 #include "engine/platform/SilentAudioBackend.h"
 
@@ -12,6 +17,27 @@ namespace engine {
 
 namespace {
 unsigned int g_nextEffectId = 1;
+
+bool endsWithMp3(const std::string& path)
+{
+    if (path.size() < 4) return false;
+    std::string ext = path.substr(path.size() - 4);
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".mp3";
+}
+}  // namespace
+
+void AudioEngine::checkSound(const std::string& fullPath)
+{
+    // Once per file: effects play again and again.
+    if (!endsWithMp3(fullPath) || !m_checkedSounds.insert(fullPath).second) return;
+    const FileUtils& files = *FileUtils::getInstance();
+    std::vector<unsigned char> bytes;
+    // A file that cannot be read is the backend's to report.
+    if (!files.isReadableFile(fullPath) || !files.readFile(fullPath, bytes)) return;
+    std::string why;
+    if (Mp3Stream::isCutShort(bytes.data(), bytes.size(), why))
+        log("audio", "\"%s\" is cut short (%s); it plays as far as it goes", fullPath.c_str(), why.c_str());
 }
 
 AudioEngine* AudioEngine::getInstance()
@@ -67,6 +93,7 @@ void AudioEngine::installBackend(AudioBackend* backend)
 void AudioEngine::playBackgroundMusic(const std::string& path, bool loop)
 {
     std::string full = FileUtils::getInstance()->fullPathForFilename(path);
+    checkSound(full);
     backend().playMusic(full, loop);
 }
 
@@ -89,6 +116,7 @@ void AudioEngine::setBackgroundMusicVolume(float volume)
 unsigned int AudioEngine::playEffect(const std::string& path, bool loop)
 {
     std::string full = FileUtils::getInstance()->fullPathForFilename(path);
+    checkSound(full);
     unsigned int id = g_nextEffectId++;
     return backend().playEffect(id, full, loop) ? id : 0;
 }
@@ -108,6 +136,7 @@ void AudioEngine::stopAllEffects() { backend().stopAllEffects(); }
 void AudioEngine::preloadEffect(const std::string& path)
 {
     std::string full = FileUtils::getInstance()->fullPathForFilename(path);
+    checkSound(full);
     backend().preloadEffect(full);
 }
 

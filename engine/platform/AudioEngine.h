@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,12 +57,15 @@ private:
     AudioEngine();
     AudioBackend& backend();
     AudioBackend* current() const { return m_installed ? m_installed : m_backend.get(); }
+    // One log line for an MP3 file that was cut short; decoders say nothing.
+    void checkSound(const std::string& fullPath);
 
     std::unique_ptr<AudioBackend> m_backend;
     AudioBackend* m_installed = nullptr;
     bool m_forceSilent = false;
     float m_musicVolume = 1.f;
     float m_effectsVolume = 1.f;
+    std::set<std::string> m_checkedSounds;
 };
 
 }  // namespace engine

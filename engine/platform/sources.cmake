@@ -2,6 +2,7 @@
 set(SOURCES
   AudioEngine.cpp
   FileUtils.cpp
+  Mp3Stream.cpp
   NotificationCenter.cpp
   PropertyList.cpp
   RecordingAudioBackend.cpp

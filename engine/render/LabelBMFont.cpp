@@ -20,6 +20,17 @@ namespace engine {
 
 namespace {
 
+// A label's text quoted for a log line: a long one by its start, cut
+// between characters, and its length.
+std::string quoted(const std::string& text)
+{
+    const size_t kMaxBytes = 60;
+    if (text.size() <= kMaxBytes) return "\"" + text + "\"";
+    size_t cut = kMaxBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return "\"" + text.substr(0, cut) + "...\" (" + std::to_string(text.size()) + " bytes)";
+}
+
 // Fonts that already reported a missing character: once per font is enough.
 std::set<std::string>& reportedFonts()
 {
@@ -175,7 +186,7 @@ void LabelBMFont::updateLayout()
     for (char32_t cp : codepoints)
         if (cp != U'\n' && cp != U'\r' && !m_config->glyph(cp)) missing = true;
     if (missing && reportedFonts().insert(FileUtils::getInstance()->fullPathForFilename(m_fntFile)).second)
-        log("font", "\"%s\" lacks characters of \"%s\"; they are skipped", m_fntFile.c_str(), m_text.c_str());
+        log("font", "\"%s\" lacks characters of %s; they are skipped", m_fntFile.c_str(), quoted(m_text).c_str());
 
     const std::vector<std::u32string> lines = codepoints.empty() ? std::vector<std::u32string>() : breakLines(codepoints);
     std::vector<float> widths;

@@ -67,7 +67,7 @@ void logError(lua_State* L, const char* what)
 
 LuaStack::LuaStack()
 {
-    m_state = luaL_newstate();
+    m_state = lua_newstate(LuaAllocator::allocate, &m_allocator);
     lua_atpanic(m_state, panicHandler);
     luaL_openlibs(m_state);
     if (lua_cpcall(m_state, openBindings, nullptr) != 0) {
@@ -101,12 +101,19 @@ void LuaStack::addSearchPath(const char* dir)
     lua_pop(L, 1);
 }
 
+void LuaStack::reclaimAfter(int status)
+{
+    if (status == LUA_ERRMEM) lua_gc(m_state, LUA_GCCOLLECT, 0);
+}
+
 int LuaStack::executeString(const char* code)
 {
     if (!code) return 0;
-    if (luaL_loadbuffer(m_state, code, std::strlen(code), code) != 0) {
+    const int status = luaL_loadbuffer(m_state, code, std::strlen(code), code);
+    if (status != 0) {
         logError(m_state, "");
         lua_pop(m_state, 1);
+        reclaimAfter(status);
         return 0;
     }
     return executeFunction(0);
@@ -125,9 +132,11 @@ int LuaStack::executeScriptFile(const char* path)
         return 0;
     }
     std::string chunkName = std::string("@") + path;
-    if (loadBuffer(reinterpret_cast<const char*>(data.data()), data.size(), chunkName.c_str()) != 0) {
+    const int status = loadBuffer(reinterpret_cast<const char*>(data.data()), data.size(), chunkName.c_str());
+    if (status != 0) {
         logError(m_state, "");
         lua_pop(m_state, 1);
+        reclaimAfter(status);
         return 0;
     }
     return executeFunction(0);
@@ -196,7 +205,8 @@ int LuaStack::executeFunction(int numArgs)
     lua_pushcfunction(L, LuaStack::traceback);
     lua_insert(L, functionIndex);
     int result = 0;
-    if (lua_pcall(L, numArgs, 1, functionIndex) != 0) {
+    const int status = lua_pcall(L, numArgs, 1, functionIndex);
+    if (status != 0) {
         logError(L, "");
     } else if (lua_isboolean(L, -1)) {
         result = lua_toboolean(L, -1);
@@ -204,6 +214,7 @@ int LuaStack::executeFunction(int numArgs)
         result = static_cast<int>(lua_tointeger(L, -1));
     }
     lua_settop(L, functionIndex - 1);
+    reclaimAfter(status);
     return result;
 }
 
@@ -328,9 +339,11 @@ int LuaStack::loadChunksFromZip(const char* zipPath)
         for (char& c : module)
             if (c == '/' || c == '\\') c = '.';
         std::string chunkName = "@" + entry;
-        if (loadBuffer(reinterpret_cast<const char*>(data.data()), data.size(), chunkName.c_str()) != 0) {
+        const int status = loadBuffer(reinterpret_cast<const char*>(data.data()), data.size(), chunkName.c_str());
+        if (status != 0) {
             logError(L, "");
             lua_pop(L, 1);
+            reclaimAfter(status);
             return;
         }
         lua_pushlstring(L, module.data(), module.size());

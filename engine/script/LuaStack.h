@@ -2,11 +2,15 @@
 // (plain or XXTEA-encrypted), calling functions in protected calls with a
 // traceback, handler references, and preloading a zip archive of scripts.
 // A script error costs one line on the platform log and the caller goes on.
+// The VM has a memory budget: past it an allocation fails with "not enough
+// memory", like any script error.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <vector>
+
+#include "engine/script/LuaAllocator.h"
 
 struct lua_State;
 
@@ -23,6 +27,12 @@ public:
     LuaStack& operator=(const LuaStack&) = delete;
 
     lua_State* getLuaState() const { return m_state; }
+
+    // The VM's memory budget, and the bytes it holds now and at most so far.
+    size_t getMemoryLimit() const { return m_allocator.getLimit(); }
+    void setMemoryLimit(size_t bytes) { m_allocator.setLimit(bytes); }
+    size_t getMemoryInUse() const { return m_allocator.getInUse(); }
+    size_t getMemoryPeak() const { return m_allocator.getPeak(); }
 
     // Message handler for protected calls: the message followed by
     // debug.traceback from one level above; anything else passes through.
@@ -94,7 +104,12 @@ public:
 
 private:
     bool decodeIfSigned(const char* data, size_t length, std::vector<unsigned char>& plain, bool& signedData) const;
+    // After a failed load or call: gives back what a script that ran out of
+    // memory left behind, so the next script has the budget again.
+    void reclaimAfter(int status);
 
+    // Declared before the state, which it must outlive.
+    LuaAllocator m_allocator;
     lua_State* m_state = nullptr;
     std::string m_xxteaKey;
     std::string m_xxteaSign;

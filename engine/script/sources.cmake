@@ -1,5 +1,6 @@
 # engine/script: the sources compiled into the engine library.
 set(SOURCES
+  LuaAllocator.cpp
   LuaBindingSupport.cpp
   LuaEngine.cpp
   LuaManualBindings.cpp

@@ -186,11 +186,12 @@ void VornModule::runScript(const char* filepath, engine::ScriptEngine* scriptEng
         lua_insert(L, top);
         status = lua_pcall(L, 0, 0, top);
         lua_remove(L, top);
-        if (status != 0) lua_gc(L, LUA_GCCOLLECT, 0);
     }
     if (status != 0) {
         const char* message = lua_tostring(L, -1);
         engine::log("VornModule", "%s failed: %s", name.c_str(), message ? message : "(no message)");
+        // Also after a load that ran out of memory: the next script gets the budget back.
+        lua_gc(L, LUA_GCCOLLECT, 0);
     }
     buffer.drop();
 }

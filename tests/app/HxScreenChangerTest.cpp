@@ -30,6 +30,12 @@ TEST_F(HxScreenChangerTest, ClassifiesFrames)
         {400, 240, HxScreenMode_5_3, HxScreenSize_400},
         {320, 240, HxScreenMode(7), HxScreenSize_320},  // 4:3 keeps the mode
         {1024, 768, HxScreenMode(7), HxScreenSize(9)},  // neither class changes
+        // The size comes from the longer side whatever the shorter one is;
+        // only the longer side is truncated.
+        {1280, 0, HxScreenMode(7), HxScreenSize_1280},
+        {0, 800, HxScreenMode(7), HxScreenSize_800},
+        {960.5f, 540, HxScreenMode_16_9, HxScreenSize_960x540},
+        {960, 540.5f, HxScreenMode_16_9, HxScreenSize_960},
     };
     HxScreenChanger* changer = HxScreenChanger::getInstance();
     engine::GLView* view = engine::GLView::create();

@@ -117,8 +117,10 @@ TEST(OptionsParser, BadValuesAreRejectedWithAClearMessage)
         {{"extra"}, {"unknown option 'extra'"}},
         {{"--frames", "100", "--screenshot", "101:late.png"}, {"--screenshot", "101", "(100)"}},
         {{"--frames", "100", "--exec-at", "200:print(1)"}, {"--exec-at", "200", "(100)"}},
-        {{"--frames", "1000000001"}, {"--frames"}},
-        {{"--exec-at", "1000000001:print(1)"}, {"--exec-at"}},
+        {{"--frames", "1000000001"}, {"--frames", "1 to 1000000000"}},
+        {{"--exec-at", "1000000001:print(1)"}, {"--exec-at", "1 to 1000000000"}},
+        {{"--screenshot", "1000000001:a.png"}, {"--screenshot", "1 to 1000000000"}},
+        {{"--bot-rounds", "1000001"}, {"--bot-rounds", "0 to 1000000"}},
         // Control bytes of a value are shown escaped, never sent to the terminal.
         {{"--frames", "1\x1b[2J"}, {"'1\\x1b[2J'"}},
         {{"--fl\ty"}, {"unknown option '--fl\\x09y'"}},

@@ -22,6 +22,7 @@
 #include "scene/MyGame.h"
 #include "scene/RoundFixture.h"
 #include "support/RecordedAudio.h"
+#include "world/ChildTag.h"
 #include "world/GameObjManager.h"
 
 namespace {
@@ -152,6 +153,24 @@ TEST_F(GameLayerTest, DashMovesTheHeroLeavesGhostsAndCostsStamina)
     EXPECT_FALSE(f->isDashing());
     EXPECT_EQ(f->getDashFrames(), 0);
     EXPECT_TRUE(h->getGhosts()->empty());
+}
+
+TEST_F(GameLayerTest, DashingOutOfTheBellShieldTakesItsPictureAway)
+{
+    round();
+    Actor* h = hero();
+    h->setMode(ActorMode::Normal);
+    h->setMode(ActorMode::JinZhongZhao);
+    ASSERT_NE(h->getChildByTag(ChildTag::BellShield), nullptr);
+    touchBegan(engine::Vec2(100, 100));
+    step(3);
+    EXPECT_EQ(h->getMode(), ActorMode::Blink);
+    EXPECT_EQ(h->getChildByTag(ChildTag::BellShield), nullptr);
+    touchEnded(engine::Vec2(100, 100));
+    step(static_cast<int>(6.f / kDt) + 2);  // the blink is over
+    EXPECT_EQ(h->getMode(), ActorMode::Normal);
+    EXPECT_FLOAT_EQ(h->getBodyRadius(), 10.f);
+    EXPECT_EQ(h->getChildByTag(ChildTag::BellShield), nullptr);
 }
 
 TEST_F(GameLayerTest, FadedGhostsAreDropped)

@@ -40,6 +40,26 @@ TEST_F(ShakyActionTest, OneShakeAtATimeEndingAtTheRestingPosition)
     EXPECT_TRUE(ShakyAction::shakeCurLayer());
 }
 
+TEST_F(ShakyActionTest, LeavingTheSceneMidShakeAllowsTheNextShake)
+{
+    ASSERT_TRUE(ShakyAction::shakeCurLayer());
+    step(3);
+    engine::Director::getInstance()->replaceScene(engine::Scene::create());
+    step(2);
+    EXPECT_TRUE(GlobalObj::getInstance()->m_ShakeReady);
+
+    // A layer that stops its actions mid-shake re-arms it too.
+    engine::Node* next = engine::Node::create();
+    engine::Director::getInstance()->getRunningScene()->addChild(next);
+    world()->blindLayer(next);
+    ASSERT_TRUE(ShakyAction::shakeCurLayer());
+    step(3);
+    next->stopAllActions();
+    step();
+    EXPECT_TRUE(GlobalObj::getInstance()->m_ShakeReady);
+    EXPECT_TRUE(ShakyAction::shakeCurLayer());
+}
+
 TEST_F(ShakyActionTest, TheMovesCircleTheGivenPoint)
 {
     ShakyAction* shake = ShakyAction::create();

@@ -96,6 +96,26 @@ TEST_F(TimerQueueTest, ACallbackMayCancelItselfOrAnother)
     EXPECT_EQ(queue.size(), 0u);
 }
 
+TEST_F(TimerQueueTest, EachReminderRunsAtMostOncePerUpdateWhateverCallbacksRemove)
+{
+    TimerQueneNode* first = queue.remindAfter(note("first"), 0);
+    queue.remindAfter(note("second"), 0);
+    queue.remindAfter(
+        [this, first](TimerQueneNode*) {
+            queue.remove(first);
+            fired.push_back("remover");
+            return 1;
+        },
+        0);
+    queue.remindAfter(note("repeating", 0), 0);
+    queue.update();
+    EXPECT_EQ(fired, (std::vector<std::string>{"repeating", "remover", "second"}));
+    EXPECT_EQ(queue.size(), 1u);
+    queue.update();
+    EXPECT_EQ(fired.back(), "repeating");
+    EXPECT_EQ(fired.size(), 4u);
+}
+
 // Commands are texts "name:steps"; each update counts a step down.
 class StepRunner : public HxCMDRuner {
 public:

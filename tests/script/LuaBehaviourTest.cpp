@@ -105,18 +105,38 @@ TEST_F(LuaBehaviourTest, AMissingClassOrNewLeavesNoObject)
     EXPECT_EQ(logged("cannot make"), 1);
 }
 
-TEST_F(LuaBehaviourTest, AnUnknownBoundTypeLeavesNoObjectAndOneLogLine)
+// A native type no binding knows.
+struct Unbound : engine::Ref {};
+
+TEST_F(LuaBehaviourTest, AnUnknownBoundTypeCostsOneLogLineAndBindGoesOn)
 {
-    exec("made = 0; Foo = { New = function() made = made + 1; return {} end }");
+    exec("made = 0; Foo = { New = function() made = made + 1; return { hp = 5 } end }");
     engine::Node* node = engine::Node::create();
     LuaBehaviour behaviour;
     behaviour.bind("Foo", "NoSuchType", node);
-    EXPECT_FALSE(behaviour.hasScriptObject());
-    EXPECT_EQ(number("made"), 0);
+    EXPECT_EQ(behaviour.getClassName(), "Foo");
+    EXPECT_EQ(behaviour.getTypeName(), "NoSuchType");
+    EXPECT_EQ(behaviour.getNative(), node);
+    ASSERT_TRUE(behaviour.hasScriptObject());
+    EXPECT_EQ(number("made"), 1);
+    EXPECT_EQ(behaviour.getInteger("hp"), 5);
     EXPECT_EQ(logged("NoSuchType"), 1);
     EXPECT_EQ(stackTop(), 0);
-    behaviour.bind("Foo", "engine::Node", node);
-    EXPECT_TRUE(behaviour.hasScriptObject());
+    // The node still reaches the script, as the class it was bound as.
+    behaviour.get("instance");
+    EXPECT_EQ(tolua_tousertype(L, -1, nullptr), node);
+    behaviour.clear();
+
+    // A native object of no bound class at all reaches it as nil.
+    Unbound* plain = new Unbound();
+    LuaBehaviour other;
+    other.bind("Foo", "NoSuchType", plain);
+    ASSERT_TRUE(other.hasScriptObject());
+    EXPECT_EQ(number("made"), 2);
+    other.get("instance");
+    EXPECT_TRUE(lua_isnil(L, -1));
+    other.clear();
+    plain->release();
 }
 
 TEST_F(LuaBehaviourTest, DestructionReleasesTheScriptObject)

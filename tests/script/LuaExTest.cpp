@@ -77,6 +77,32 @@ TEST_F(LuaExTest, ConversionsFollowTheLuaApi)
     EXPECT_EQ(stackTop(), 0);
 }
 
+TEST_F(LuaExTest, NaNAndInfinityReadAsZeroWithOneLogLinePerValue)
+{
+    exec("bad_t = { nan = 0/0, inf = 1/0, ninf = -1/0, text = 'inf', rows = { { v = 0/0 } } }");
+    struct Case {
+        const char* key;
+        const char* logged;
+    } cases[] = {{"nan", "bad_t.nan is NaN"}, {"inf", "bad_t.inf is infinite"}, {"ninf", "bad_t.ninf"},
+                 {"text", "bad_t.text"}};
+    for (const Case& c : cases) {
+        logLines.clear();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(LuaEx::getInt("bad_t", c.key), 0) << c.key;
+            EXPECT_EQ(LuaEx::getFloat("bad_t", c.key), 0.f) << c.key;
+        }
+        ASSERT_EQ(logLines.size(), 1u) << c.key;
+        EXPECT_NE(logLines[0].find(c.logged), std::string::npos) << logLines[0];
+        EXPECT_EQ(stackTop(), 0);
+    }
+    logLines.clear();
+    EXPECT_EQ(LuaEx::getInt("bad_t", "rows", 1, "v"), 0);  // a path of another shape
+    EXPECT_EQ(logged("bad_t.rows[1].v is NaN"), 1);
+    logLines.clear();
+    EXPECT_EQ(LuaEx::getFloat("bad_t", "rows"), 0.f);  // a table is no bad number
+    EXPECT_TRUE(logLines.empty());
+}
+
 TEST_F(LuaExTest, NonTablesAlongThePathReadAsMissing)
 {
     // Missing global, a number global, a string global (its metatable

@@ -34,6 +34,9 @@ TEST_F(VariantTest, BaseAndLeafAccessors)
 {
     VariantInt i(42);
     EXPECT_STREQ(i.getString(), "42");
+    // The decimal text is VariantInt's own: a Variant& gives the base's answer.
+    const Variant& base = i;
+    EXPECT_STREQ(base.getString(), "");
     i.setString("7");
     EXPECT_EQ(i.getInt(), 42);
     VariantString s("text");

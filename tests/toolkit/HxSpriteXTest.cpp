@@ -120,6 +120,32 @@ TEST_F(HxSpriteXTest, OrdinaryTimeStepsAsOneIntervalAtATime)
     }
 }
 
+TEST_F(HxSpriteXTest, AListenerThatChangesTheRateTakesEffectWithinTheStep)
+{
+    // Six intervals at 24 fps; the second step lands on frame 1, whose
+    // listener slows the sprite to 1 fps: the step ends there.
+    sprite->m_FrameIndex = 4;
+    sprite->registerPointListener([](HxSpriteX* s, void*) { s->setFrameFrequency(1.f); }, 0);
+    const float dt = 6.f / 24.f + 0.001f;
+    sprite->doUpdate(dt);
+    EXPECT_EQ(sprite->m_FrameIndex, 1);
+    EXPECT_NEAR(sprite->getElapsedTime(), dt - 1.f / 24.f - 1.f, 1e-6);
+
+    // Sped up past any frame's worth of steps: the update still ends, with
+    // no more than its share of steps and less than an interval left.
+    engine::RefPtr<HxSpriteX> fast(HxSpriteX::createSpriteX(data.get()));
+    int calls = 0;
+    fast->registerPointListener([&calls](HxSpriteX* s, void*) {
+        ++calls;
+        s->setFrameFrequency(1e9f);
+    }, 0);
+    fast->doUpdate(dt);
+    EXPECT_GT(calls, 1);
+    EXPECT_LE(calls, HxSpriteX::kMaxStepsPerUpdate);
+    EXPECT_GE(fast->getElapsedTime(), 0.f);
+    EXPECT_LT(fast->getElapsedTime(), fast->getFrameInterval());
+}
+
 TEST_F(HxSpriteXTest, AHugeTimeStepEndsOnTheFrameEveryStepWouldReach)
 {
     struct Case {

@@ -192,7 +192,10 @@ TEST_F(SPXDataTest, DamagedFilesLoadWhatIsSoundAndLogOneLine)
     badTile.frames[0].refs.push_back({-1, 0, 0, 0});
     File frameTooFar = oneTileFile(0);
     frameTooFar.sequences[0].entries = {0, 3, -1};
+    File noHeader = oneTileFile(0);
+    noHeader.header = 0;
     const Case cases[] = {
+        {"no SPX header: read all the same", noHeader, 1, 1, 1, "header"},
         {"sequence length byte >= 128 rejects the file", longSequence, 0, 0, 0, "128 or more"},
         {"no tile table: tiles draw nothing", noTable, 1, 1, 0, "no tile table"},
         {"tile index outside the table", badTile, 1, 1, 1, "tile index"},
@@ -225,6 +228,17 @@ TEST_F(SPXDataTest, DamagedFilesLoadWhatIsSoundAndLogOneLine)
     EXPECT_EQ(d->getSequenceFrame(0, 1), 3);
     EXPECT_EQ(d->getTileCount(3), 0);
     EXPECT_EQ(d->getFrameVertices(-1, false), nullptr);
+}
+
+TEST_F(SPXDataTest, AZeroedFileIsNoAnimationAndSaysSo)
+{
+    const std::vector<unsigned char> zeros(64, 0);
+    data = SPXData::create();
+    EXPECT_FALSE(data->readSpxBytes(zeros.data(), zeros.size(), blankTexture(4, 4), "zeroed.sprite"));
+    EXPECT_EQ(data->getTotalFrameCount(), 0);
+    ASSERT_EQ(spxLogLines(), 1);
+    EXPECT_NE(logLines.back().find("zeroed.sprite"), std::string::npos);
+    EXPECT_NE(logLines.back().find("header"), std::string::npos);
 }
 
 TEST_F(SPXDataTest, AMissingFileCostsOneLineAnEmptyOneToo)

@@ -29,6 +29,7 @@ struct Sequence {
     int64_t length = -1;       // written length field; -1 = the entry count
 };
 struct File {
+    int64_t header = 0x00585053;  // "SPX\0"
     int flags = 0;
     std::vector<Box> tiles;  // x, y, w, h
     int64_t tileCount = -1;  // -1 = tiles.size()
@@ -38,7 +39,7 @@ struct File {
     std::vector<unsigned char> encode() const
     {
         Bytes o;
-        o.i32(0x00585053).i8(34).i8(flags);
+        o.i32(header).i8(34).i8(flags);
         o.i32(tileCount >= 0 ? tileCount : static_cast<int64_t>(tiles.size()));
         if (!(flags & 2))
             for (const Box& t : tiles) o.i16(t.x).i16(t.y).i16(t.w).i16(t.h);

@@ -9,6 +9,7 @@
 #include "app/Link.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/TextureCache.h"
+#include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
 #include "app/GameDataCount.h"
 #include "enemies/Monster.h"
@@ -25,6 +26,7 @@
 #include "world/ChildTag.h"
 #include "world/GameObj.h"
 #include "world/GameObjManager.h"
+#include "world/MoneyCreater.h"
 #include "world/MonsterKind.h"
 
 namespace {
@@ -114,6 +116,27 @@ TEST_F(JiaoChengTest, EachStepsHintLeadsToTheNextStep)
     EXPECT_FALSE(GlobalObj::getInstance()->m_InJiaoCheng);
     EXPECT_EQ(Link::getInstance()->getGameMode(), 1);
     EXPECT_EQ(game()->getCurLayer(), nullptr);
+}
+
+TEST_F(JiaoChengTest, FreePlayDropsCoinsFromASpawnerOfItsOwn)
+{
+    // A fresh process has no coin spawner; after a normal round one is left behind.
+    engine::RefPtr<MoneyCreater> keep(MoneyCreater::create());
+    MoneyCreater* leftover = keep.get();
+    leftover->m_FrameCount = 7;
+    for (MoneyCreater* before : {static_cast<MoneyCreater*>(nullptr), leftover}) {
+        world()->setMoneyCreater(before);
+        startTutorial();
+        setTutorialStep(JiaoCheng::HandOver);
+        JiaoCheng::beginFreePlay();
+        MoneyCreater* coins = world()->getMoneyCreater();
+        ASSERT_NE(coins, nullptr);
+        EXPECT_NE(coins, before);
+        EXPECT_EQ(coins->m_FrameCount, MoneyCreater::kFirstCount);
+        const size_t practiceCoins = world()->getMoneys()->count();
+        seconds(1.f);  // the first drop is 50 frames in
+        EXPECT_GT(world()->getMoneys()->count(), practiceCoins);
+    }
 }
 
 TEST_F(JiaoChengTest, TheEndOfPlayBeforeFreePlayIsTheHerosRevive)

@@ -6,16 +6,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/base/StringObject.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/Mp3Stream.h"
 #include "engine/platform/NotificationCenter.h"
 #include "engine/platform/SdlAudioBackend.h"
 #include "engine/platform/SettingsStore.h"
@@ -282,6 +285,84 @@ TEST_F(PlatformServicesTest, SilentAudioRecordsEveryRequest)
     EXPECT_EQ(r[7].op, "stopMusic");
     EXPECT_TRUE(r[7].release);
     EXPECT_EQ(r[8].op, "end");
+}
+
+// Ten MPEG-1 layer III frames of 128 kbit/s at 44.1 kHz (417 bytes each),
+// after an ID3v2 tag when asked; `xingFrames` puts an Info header in the first.
+std::vector<unsigned char> mp3Frames(bool id3, long xingFrames = -1)
+{
+    std::vector<unsigned char> b;
+    if (id3) b = {'I', 'D', '3', 4, 0, 0, 0, 0, 0, 20};
+    b.resize(b.size() + (id3 ? 20 : 0), 0);
+    for (int f = 0; f < 10; ++f) {
+        const size_t at = b.size();
+        b.resize(at + 417, 0);
+        b[at] = 0xFF, b[at + 1] = 0xFB, b[at + 2] = 0x90, b[at + 3] = 0x00;
+        if (f == 0 && xingFrames >= 0) {
+            const unsigned char tag[] = {'I', 'n', 'f', 'o', 0, 0, 0, 1, 0, 0, 0, static_cast<unsigned char>(xingFrames)};
+            std::copy(std::begin(tag), std::end(tag), b.begin() + static_cast<long>(at + 36));
+        }
+    }
+    return b;
+}
+
+TEST(Mp3Stream, TellsAStreamCutShortFromAWholeOneOrAnotherFormat)
+{
+    EXPECT_EQ(Mp3Stream::frameLength(0xFFFB9000u), 417u);
+    EXPECT_EQ(Mp3Stream::frameLength(0xFFFB9200u), 418u);  // padded
+    EXPECT_EQ(Mp3Stream::frameLength(0x12345678u), 0u);
+    auto cut = [](std::vector<unsigned char> b, size_t keep) {
+        b.resize(keep);
+        return b;
+    };
+    const std::string wav = "RIFF....WAVEfmt ";
+    struct Case {
+        const char* name;
+        std::vector<unsigned char> bytes;
+        bool cutShort;
+    } cases[] = {
+        {"whole", mp3Frames(false), false},
+        {"whole after a tag", mp3Frames(true), false},
+        {"whole with tag frames after", [] { auto b = mp3Frames(false); b.insert(b.end(), 128, 'T'); return b; }(), false},
+        {"cut near the middle", cut(mp3Frames(false), 2100), true},
+        {"cut near the middle after a tag", cut(mp3Frames(true), 2130), true},
+        {"cut after the first frame's header", cut(mp3Frames(false), 421), true},
+        {"cut on a frame boundary, Info says 10", cut(mp3Frames(false, 10), 417 * 5), true},
+        {"whole, Info says 9 besides itself", mp3Frames(false, 9), false},
+        {"a lone look-alike header", cut(mp3Frames(false), 100), false},
+        {"not MP3", std::vector<unsigned char>(wav.begin(), wav.end()), false},
+        {"empty", {}, false},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        EXPECT_EQ(Mp3Stream::isCutShort(c.bytes.data(), c.bytes.size(), why), c.cutShort) << c.name;
+        EXPECT_EQ(why.empty(), !c.cutShort) << c.name << ": " << why;
+    }
+}
+
+TEST_F(PlatformServicesTest, AnMp3CutShortCostsOneLineHoweverOftenItPlays)
+{
+    auto& audio = *AudioEngine::getInstance();
+    audio.setForceSilent(true);
+    FileUtils::getInstance()->setResourceRoot(dir);
+    std::vector<unsigned char> half = mp3Frames(false);
+    half.resize(half.size() / 2 + 10);  // inside the sixth frame
+    std::ofstream(dir + "/half.mp3", std::ios::binary).write(reinterpret_cast<const char*>(half.data()),
+                                                              static_cast<std::streamsize>(half.size()));
+    const std::vector<unsigned char> whole = mp3Frames(false);
+    std::ofstream(dir + "/whole.mp3", std::ios::binary).write(reinterpret_cast<const char*>(whole.data()),
+                                                               static_cast<std::streamsize>(whole.size()));
+    logLines.clear();
+    for (int i = 0; i < 3; ++i) {
+        audio.playEffect("half.mp3", false);
+        audio.playEffect("whole.mp3", false);
+        audio.preloadEffect("whole.mp3");
+    }
+    audio.playBackgroundMusic("half.mp3", true);
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("half.mp3"), std::string::npos) << logLines[0];
+    EXPECT_NE(logLines[0].find("cut short"), std::string::npos) << logLines[0];
+    audio.end();
 }
 
 TEST(RecordingAudio, ACappedLogKeepsTheNewestRequests)

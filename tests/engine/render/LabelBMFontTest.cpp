@@ -227,6 +227,25 @@ TEST_F(LabelBMFontTest, SharesConfigurationsAndReportsMissingCharactersOncePerFo
     EXPECT_EQ(reports, 1);
 }
 
+TEST_F(LabelBMFontTest, TheMissingCharactersLineQuotesALongTextByItsStart)
+{
+    std::string text = "012";
+    while (text.size() < 40000) text += "\xE4\xBD\xA0?";  // 你? until 40 KB
+    ASSERT_NE(LabelBMFont::create(text, "number/blocks.fnt"), nullptr);
+    std::vector<std::string> reports;
+    for (const auto& line : logLines)
+        if (line.find("lacks characters") != std::string::npos) reports.push_back(line);
+    ASSERT_EQ(reports.size(), 1u);
+    const std::string& line = reports[0];
+    EXPECT_LT(line.size(), 200u) << line;
+    EXPECT_NE(line.find("lacks characters of \"012\xE4\xBD\xA0?"), std::string::npos) << line;
+    EXPECT_NE(line.find(std::to_string(text.size()) + " bytes"), std::string::npos) << line;
+    // Cut between characters, never inside one.
+    const size_t open = line.find('"', line.find("lacks characters of")) + 1;
+    const size_t quotedBytes = line.find("...", open) - open;
+    EXPECT_EQ((quotedBytes - 3) % 4, 0u) << line;
+}
+
 TEST_F(LabelBMFontTest, MissingFontGivesNoLabelAndALogLine)
 {
     EXPECT_EQ(LabelBMFont::create("0", "number/none.fnt"), nullptr);

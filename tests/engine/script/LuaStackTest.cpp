@@ -383,6 +383,69 @@ TEST_F(LuaStackTest, AZipEntryDeclaringGigabytesDoesNotAllocateThem)
         testing::ExitedWithCode(0), "");
 }
 
+// A Lua 5.1 binary chunk (64-bit little-endian layout) whose main function
+// declares `constants` constants and then ends.
+std::vector<unsigned char> chunkDeclaringConstants(uint32_t constants)
+{
+    std::vector<unsigned char> b = {0x1b, 'L', 'u', 'a', 0x51, 0, 1, 4, 8, 4, 8, 0};
+    auto int32 = [&b](uint32_t v) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<unsigned char>(v >> (8 * i)));
+    };
+    for (int i = 0; i < 8; ++i) b.push_back(0);  // no source name
+    int32(0);                                    // line defined
+    int32(0);                                    // last line defined
+    b.insert(b.end(), {0, 0, 2, 2});             // upvalues, parameters, vararg, stack size
+    int32(0);                                    // no code
+    int32(constants);
+    return b;
+}
+
+TEST_F(LuaStackTest, ScriptsThatOutgrowTheMemoryBudgetFailCleanlyAndTheVmGoesOn)
+{
+    EXPECT_GE(stack->getMemoryLimit(), 64u << 20);
+    const std::string tooBig = "return #string.rep('x', " + std::to_string(stack->getMemoryLimit() + (1u << 20)) + ")";
+    const char* scripts[] = {
+        tooBig.c_str(),
+        "local t = {} for i = 1, 1e9 do t[i] = i end return 1",
+    };
+    for (const char* script : scripts) {
+        SCOPED_TRACE(script);
+        logLines.clear();
+        EXPECT_EQ(stack->executeString(script), 0);
+        ASSERT_EQ(logLines.size(), 1u);
+        EXPECT_NE(logLines[0].find("not enough memory"), std::string::npos) << logLines[0];
+        EXPECT_EQ(lua_gettop(L), 0);
+        EXPECT_LT(stack->getMemoryInUse(), stack->getMemoryLimit() / 2);
+        EXPECT_EQ(run("return #string.rep('y', 1000)"), 1000);
+    }
+}
+
+TEST_F(LuaStackTest, APrecompiledChunkDeclaringHugeTablesFailsAtOnce)
+{
+    // 600 million constants would be 9.6 GB; the child's address space
+    // keeps a broken budget from taking the machine with it.
+    const std::string path = write("title.lua", chunkDeclaringConstants(600000000u));
+    const std::string zip = zipOf("framework_precompiled.zip", {{"ui/title.lua", chunkDeclaringConstants(600000000u)}});
+    EXPECT_EXIT(
+        {
+            std::ifstream statm("/proc/self/statm");
+            unsigned long pages = 0;
+            statm >> pages;
+            rlimit limit{};
+            limit.rlim_cur = limit.rlim_max =
+                pages * static_cast<unsigned long>(sysconf(_SC_PAGESIZE)) + stack->getMemoryLimit() + (256ul << 20);
+            setrlimit(RLIMIT_AS, &limit);
+            logLines.clear();
+            const bool fileFailed = stack->executeScriptFile(path.c_str()) == 0;
+            const bool zipSkipped = stack->loadChunksFromZip(zip.c_str()) == 0;
+            bool told = logLines.size() == 2;
+            for (const std::string& line : logLines) told = told && line.find("not enough memory") != std::string::npos;
+            const bool goesOn = stack->executeString("return 7") == 7;
+            std::exit(fileFailed && zipSkipped && told && goesOn ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
 TEST_F(LuaStackTest, DebuggerConnectionLogsOneLineWithoutTheKey)
 {
     stack->connectDebugger(1, "", 0, "s3cret-key", "/project/scripts");

@@ -20,7 +20,10 @@ void* LuaAllocator::resize(void* block, size_t oldSize, size_t newSize)
         return nullptr;
     }
     // Shrinking must never fail (Lua relies on it); growing may.
-    if (newSize > oldSize && newSize - oldSize > m_limit - std::min(m_inUse, m_limit)) return nullptr;
+    if (newSize > oldSize && newSize - oldSize > m_limit - std::min(m_inUse, m_limit)) {
+        ++m_refusals;
+        return nullptr;
+    }
     void* grown = std::realloc(block, newSize);
     if (!grown) return nullptr;
     m_inUse = m_inUse - oldSize + newSize;

@@ -10,7 +10,7 @@ namespace engine {
 
 class LuaAllocator {
 public:
-    // Some twenty times the sample game's peak (docs/script-api.md, "Memory").
+    // Some fifty times the sample game's peak (docs/script-api.md, "Memory").
     static constexpr size_t kDefaultLimit = size_t(64) << 20;
 
     explicit LuaAllocator(size_t limit = kDefaultLimit) : m_limit(limit) {}
@@ -23,6 +23,8 @@ public:
     void setLimit(size_t limit) { m_limit = limit; }
     size_t getInUse() const { return m_inUse; }
     size_t getPeak() const { return m_peak; }
+    // Allocations refused for the budget so far.
+    size_t getRefusals() const { return m_refusals; }
 
 private:
     void* resize(void* block, size_t oldSize, size_t newSize);
@@ -30,6 +32,7 @@ private:
     size_t m_limit;
     size_t m_inUse = 0;
     size_t m_peak = 0;
+    size_t m_refusals = 0;
 };
 
 }  // namespace engine

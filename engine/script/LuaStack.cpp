@@ -1,5 +1,6 @@
 #include "engine/script/LuaStack.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -51,13 +52,13 @@ int panicHandler(lua_State* L)
     return 0;
 }
 
-void logError(lua_State* L, const char* what)
+void logError(lua_State* L, const char* what, const char* note = "")
 {
     const char* msg = lua_tostring(L, -1);
     if (msg) {
-        log(kTag, "[LUA ERROR] %s%s", what, msg);
+        log(kTag, "[LUA ERROR] %s%s%s", what, msg, note);
     } else {
-        log(kTag, "[LUA ERROR] %s(error object is a %s value)", what, luaL_typename(L, -1));
+        log(kTag, "[LUA ERROR] %s(error object is a %s value)%s", what, luaL_typename(L, -1), note);
     }
 }
 
@@ -101,9 +102,24 @@ void LuaStack::addSearchPath(const char* dir)
     lua_pop(L, 1);
 }
 
+void LuaStack::reportError(const char* what)
+{
+    // Also when the memory error reached us wrapped in another (require's).
+    char note[96] = "";
+    if (m_allocator.getRefusals() != m_refusalsReported) {
+        m_refusalsReported = m_allocator.getRefusals();
+        std::snprintf(note, sizeof note, " (the scripts' memory budget of %zu MiB is spent)",
+                      m_allocator.getLimit() >> 20);
+    }
+    logError(m_state, what, note);
+}
+
 void LuaStack::reclaimAfter(int status)
 {
-    if (status == LUA_ERRMEM) lua_gc(m_state, LUA_GCCOLLECT, 0);
+    if (status == LUA_ERRMEM || m_allocator.getRefusals() != m_refusalsReclaimed) {
+        m_refusalsReclaimed = m_allocator.getRefusals();
+        lua_gc(m_state, LUA_GCCOLLECT, 0);
+    }
 }
 
 int LuaStack::executeString(const char* code)
@@ -111,7 +127,7 @@ int LuaStack::executeString(const char* code)
     if (!code) return 0;
     const int status = luaL_loadbuffer(m_state, code, std::strlen(code), code);
     if (status != 0) {
-        logError(m_state, "");
+        reportError();
         lua_pop(m_state, 1);
         reclaimAfter(status);
         return 0;
@@ -134,7 +150,8 @@ int LuaStack::executeScriptFile(const char* path)
     std::string chunkName = std::string("@") + path;
     const int status = loadBuffer(reinterpret_cast<const char*>(data.data()), data.size(), chunkName.c_str());
     if (status != 0) {
-        logError(m_state, "");
+        // Lua's memory error names no chunk.
+        reportError(status == LUA_ERRMEM ? (std::string(path) + ": ").c_str() : "");
         lua_pop(m_state, 1);
         reclaimAfter(status);
         return 0;
@@ -207,7 +224,7 @@ int LuaStack::executeFunction(int numArgs)
     int result = 0;
     const int status = lua_pcall(L, numArgs, 1, functionIndex);
     if (status != 0) {
-        logError(L, "");
+        reportError();
     } else if (lua_isboolean(L, -1)) {
         result = lua_toboolean(L, -1);
     } else if (lua_isnumber(L, -1)) {
@@ -341,7 +358,7 @@ int LuaStack::loadChunksFromZip(const char* zipPath)
         std::string chunkName = "@" + entry;
         const int status = loadBuffer(reinterpret_cast<const char*>(data.data()), data.size(), chunkName.c_str());
         if (status != 0) {
-            logError(L, "");
+            reportError(status == LUA_ERRMEM ? (entry + ": ").c_str() : "");
             lua_pop(L, 1);
             reclaimAfter(status);
             return;

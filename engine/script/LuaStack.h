@@ -104,12 +104,17 @@ public:
 
 private:
     bool decodeIfSigned(const char* data, size_t length, std::vector<unsigned char>& plain, bool& signedData) const;
+    // The error message on top, on the log after `what`; with a note when
+    // the memory budget refused an allocation since the last report.
+    void reportError(const char* what = "");
     // After a failed load or call: gives back what a script that ran out of
     // memory left behind, so the next script has the budget again.
     void reclaimAfter(int status);
 
     // Declared before the state, which it must outlive.
     LuaAllocator m_allocator;
+    size_t m_refusalsReported = 0;
+    size_t m_refusalsReclaimed = 0;
     lua_State* m_state = nullptr;
     std::string m_xxteaKey;
     std::string m_xxteaSign;

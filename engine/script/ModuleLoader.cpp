@@ -52,9 +52,12 @@ SearchResult findModule(lua_State* L, LuaStack* stack, const char* name, const c
             continue;
         }
         std::string chunkName = "@" + candidate;
-        if (stack->loadBuffer(reinterpret_cast<const char*>(data.data()), data.size(), chunkName.c_str()) != 0) {
+        const int status = stack->loadBuffer(reinterpret_cast<const char*>(data.data()), data.size(), chunkName.c_str());
+        if (status != 0) {
             message[0] = '\0';
             const char* err = lua_tostring(L, -1);
+            // Lua's memory error names no chunk.
+            if (status == LUA_ERRMEM) appendMessage(message, messageSize, files.fullPathForFilename(candidate) + ": ");
             appendMessage(message, messageSize, err ? err : "cannot load " + candidate);
             lua_pop(L, 1);
             return kLoadFailed;

@@ -402,7 +402,7 @@ std::vector<unsigned char> chunkDeclaringConstants(uint32_t constants)
 
 TEST_F(LuaStackTest, ScriptsThatOutgrowTheMemoryBudgetFailCleanlyAndTheVmGoesOn)
 {
-    EXPECT_GE(stack->getMemoryLimit(), 64u << 20);
+    EXPECT_EQ(stack->getMemoryLimit(), 64u << 20);
     const std::string tooBig = "return #string.rep('x', " + std::to_string(stack->getMemoryLimit() + (1u << 20)) + ")";
     const char* scripts[] = {
         tooBig.c_str(),
@@ -414,6 +414,7 @@ TEST_F(LuaStackTest, ScriptsThatOutgrowTheMemoryBudgetFailCleanlyAndTheVmGoesOn)
         EXPECT_EQ(stack->executeString(script), 0);
         ASSERT_EQ(logLines.size(), 1u);
         EXPECT_NE(logLines[0].find("not enough memory"), std::string::npos) << logLines[0];
+        EXPECT_NE(logLines[0].find("memory budget of 64 MiB is spent"), std::string::npos) << logLines[0];
         EXPECT_EQ(lua_gettop(L), 0);
         EXPECT_LT(stack->getMemoryInUse(), stack->getMemoryLimit() / 2);
         EXPECT_EQ(run("return #string.rep('y', 1000)"), 1000);
@@ -439,7 +440,8 @@ TEST_F(LuaStackTest, APrecompiledChunkDeclaringHugeTablesFailsAtOnce)
             const bool fileFailed = stack->executeScriptFile(path.c_str()) == 0;
             const bool zipSkipped = stack->loadChunksFromZip(zip.c_str()) == 0;
             bool told = logLines.size() == 2;
-            for (const std::string& line : logLines) told = told && line.find("not enough memory") != std::string::npos;
+            for (const std::string& line : logLines)
+                told = told && line.find("not enough memory") != std::string::npos && line.find("budget") != std::string::npos;
             const bool goesOn = stack->executeString("return 7") == 7;
             std::exit(fileFailed && zipSkipped && told && goesOn ? 0 : 1);
         },

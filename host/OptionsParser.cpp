@@ -142,7 +142,8 @@ bool applyBotReport(const std::string& f, const std::string& v, PlayerOptions& o
 bool applyFrames(const std::string& f, const std::string& v, PlayerOptions& o, std::string& e)
 {
     long n = 0;
-    if (!parseLong(v, n) || n < 1 || n > kMaxFrameNumber) return fail(e, f, v, "a whole number of frames, 1 to " + std::to_string(kMaxFrameNumber));
+    if (!parseLong(v, n) || n < 1 || n > kMaxFrameNumber)
+        return fail(e, f, v, "a whole number of frames, 1 to " + std::to_string(kMaxFrameNumber));
     o.frames = n;
     return true;
 }
@@ -194,7 +195,8 @@ bool applyScreenshot(const std::string& f, const std::string& v, PlayerOptions& 
 {
     ScreenshotRequest shot;
     if (!parseFramePrefixed(v, shot.frame, shot.path)) {
-        return fail(e, f, v, "FRAME:PATH with FRAME 1 to " + std::to_string(kMaxFrameNumber) + " (such as 300:title.png)");
+        return fail(e, f, v,
+                    "FRAME:PATH with FRAME 1 to " + std::to_string(kMaxFrameNumber) + " (such as 300:title.png)");
     }
     o.screenshots.push_back(shot);
     return true;
@@ -204,7 +206,8 @@ bool applyExecAt(const std::string& f, const std::string& v, PlayerOptions& o, s
 {
     ExecRequest exec;
     if (!parseFramePrefixed(v, exec.frame, exec.code)) {
-        return fail(e, f, v, "FRAME:LUA with FRAME 1 to " + std::to_string(kMaxFrameNumber) + " (such as '120:print(1)')");
+        return fail(e, f, v,
+                    "FRAME:LUA with FRAME 1 to " + std::to_string(kMaxFrameNumber) + " (such as '120:print(1)')");
     }
     o.execs.push_back(exec);
     return true;
@@ -220,7 +223,8 @@ bool applyBotMode(const std::string& f, const std::string& v, PlayerOptions& o, 
 bool readCount(const std::string& f, const std::string& v, int& out, std::string& e)
 {
     long n = 0;
-    if (!parseLong(v, n) || n < 0 || n > kMaxCount) return fail(e, f, v, "a whole number, 0 to " + std::to_string(kMaxCount));
+    if (!parseLong(v, n) || n < 0 || n > kMaxCount)
+        return fail(e, f, v, "a whole number, 0 to " + std::to_string(kMaxCount));
     out = static_cast<int>(n);
     return true;
 }

@@ -19,7 +19,9 @@ public:
     LuaBehaviour(const LuaBehaviour&) = delete;
     LuaBehaviour& operator=(const LuaBehaviour&) = delete;
 
-    // Stores the three values and creates the script object.
+    // Stores the three values and creates the script object. A type name
+    // the bindings do not know costs a log line; "instance" is then the
+    // native object as its own bound class, or nil.
     void bind(const char* className, const char* typeName, engine::Ref* native);
     // A missing class or "New", a failing "New" or a result that is not a
     // table is logged and leaves no script object.

@@ -52,7 +52,8 @@ SearchResult findModule(lua_State* L, LuaStack* stack, const char* name, const c
             continue;
         }
         std::string chunkName = "@" + candidate;
-        const int status = stack->loadBuffer(reinterpret_cast<const char*>(data.data()), data.size(), chunkName.c_str());
+        const int status = stack->loadBuffer(reinterpret_cast<const char*>(data.data()), data.size(),
+                                             chunkName.c_str());
         if (status != 0) {
             message[0] = '\0';
             const char* err = lua_tostring(L, -1);

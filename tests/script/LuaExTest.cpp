@@ -83,8 +83,8 @@ TEST_F(LuaExTest, NaNAndInfinityReadAsZeroWithOneLogLinePerValue)
     struct Case {
         const char* key;
         const char* logged;
-    } cases[] = {{"nan", "bad_t.nan is NaN"}, {"inf", "bad_t.inf is infinite"}, {"ninf", "bad_t.ninf"},
-                 {"text", "bad_t.text"}};
+    } cases[] = {
+        {"nan", "bad_t.nan is NaN"}, {"inf", "bad_t.inf is infinite"}, {"ninf", "bad_t.ninf"}, {"text", "bad_t.text"}};
     for (const Case& c : cases) {
         logLines.clear();
         for (int i = 0; i < 3; ++i) {

@@ -135,10 +135,12 @@ TEST_F(HxSpriteXTest, AListenerThatChangesTheRateTakesEffectWithinTheStep)
     // no more than its share of steps and less than an interval left.
     engine::RefPtr<HxSpriteX> fast(HxSpriteX::createSpriteX(data.get()));
     int calls = 0;
-    fast->registerPointListener([&calls](HxSpriteX* s, void*) {
-        ++calls;
-        s->setFrameFrequency(1e9f);
-    }, 0);
+    fast->registerPointListener(
+        [&calls](HxSpriteX* s, void*) {
+            ++calls;
+            s->setFrameFrequency(1e9f);
+        },
+        0);
     fast->doUpdate(dt);
     EXPECT_GT(calls, 1);
     EXPECT_LE(calls, HxSpriteX::kMaxStepsPerUpdate);

@@ -5,14 +5,14 @@
 
 #include <string>
 
+#include "app/GameDataCount.h"
 #include "app/GlobalObj.h"
 #include "app/Link.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/render/TextureCache.h"
+#include "enemies/Monster.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
-#include "app/GameDataCount.h"
-#include "enemies/Monster.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/TextureCache.h"
 #include "player/Actor.h"
 #include "scene/MyGame.h"
 #include "scene/RoundProbe.h"

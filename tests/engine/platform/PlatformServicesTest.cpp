@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <memory>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -299,7 +299,8 @@ std::vector<unsigned char> mp3Frames(bool id3, long xingFrames = -1)
         b.resize(at + 417, 0);
         b[at] = 0xFF, b[at + 1] = 0xFB, b[at + 2] = 0x90, b[at + 3] = 0x00;
         if (f == 0 && xingFrames >= 0) {
-            const unsigned char tag[] = {'I', 'n', 'f', 'o', 0, 0, 0, 1, 0, 0, 0, static_cast<unsigned char>(xingFrames)};
+            const unsigned char tag[] = {'I', 'n', 'f', 'o', 0, 0,
+                                         0,   1,   0,   0,   0, static_cast<unsigned char>(xingFrames)};
             std::copy(std::begin(tag), std::end(tag), b.begin() + static_cast<long>(at + 36));
         }
     }
@@ -323,7 +324,13 @@ TEST(Mp3Stream, TellsAStreamCutShortFromAWholeOneOrAnotherFormat)
     } cases[] = {
         {"whole", mp3Frames(false), false},
         {"whole after a tag", mp3Frames(true), false},
-        {"whole with tag frames after", [] { auto b = mp3Frames(false); b.insert(b.end(), 128, 'T'); return b; }(), false},
+        {"whole with tag frames after",
+         [] {
+             auto b = mp3Frames(false);
+             b.insert(b.end(), 128, 'T');
+             return b;
+         }(),
+         false},
         {"cut near the middle", cut(mp3Frames(false), 2100), true},
         {"cut near the middle after a tag", cut(mp3Frames(true), 2130), true},
         {"cut after the first frame's header", cut(mp3Frames(false), 421), true},
@@ -347,11 +354,11 @@ TEST_F(PlatformServicesTest, AnMp3CutShortCostsOneLineHoweverOftenItPlays)
     FileUtils::getInstance()->setResourceRoot(dir);
     std::vector<unsigned char> half = mp3Frames(false);
     half.resize(half.size() / 2 + 10);  // inside the sixth frame
-    std::ofstream(dir + "/half.mp3", std::ios::binary).write(reinterpret_cast<const char*>(half.data()),
-                                                              static_cast<std::streamsize>(half.size()));
+    std::ofstream(dir + "/half.mp3", std::ios::binary)
+        .write(reinterpret_cast<const char*>(half.data()), static_cast<std::streamsize>(half.size()));
     const std::vector<unsigned char> whole = mp3Frames(false);
-    std::ofstream(dir + "/whole.mp3", std::ios::binary).write(reinterpret_cast<const char*>(whole.data()),
-                                                               static_cast<std::streamsize>(whole.size()));
+    std::ofstream(dir + "/whole.mp3", std::ios::binary)
+        .write(reinterpret_cast<const char*>(whole.data()), static_cast<std::streamsize>(whole.size()));
     logLines.clear();
     for (int i = 0; i < 3; ++i) {
         audio.playEffect("half.mp3", false);

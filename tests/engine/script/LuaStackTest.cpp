@@ -433,15 +433,16 @@ TEST_F(LuaStackTest, APrecompiledChunkDeclaringHugeTablesFailsAtOnce)
             unsigned long pages = 0;
             statm >> pages;
             rlimit limit{};
-            limit.rlim_cur = limit.rlim_max =
-                pages * static_cast<unsigned long>(sysconf(_SC_PAGESIZE)) + stack->getMemoryLimit() + (256ul << 20);
+            limit.rlim_cur = limit.rlim_max = pages * static_cast<unsigned long>(sysconf(_SC_PAGESIZE)) +
+                                              stack->getMemoryLimit() + (256ul << 20);
             setrlimit(RLIMIT_AS, &limit);
             logLines.clear();
             const bool fileFailed = stack->executeScriptFile(path.c_str()) == 0;
             const bool zipSkipped = stack->loadChunksFromZip(zip.c_str()) == 0;
             bool told = logLines.size() == 2;
             for (const std::string& line : logLines)
-                told = told && line.find("not enough memory") != std::string::npos && line.find("budget") != std::string::npos;
+                told = told && line.find("not enough memory") != std::string::npos &&
+                       line.find("budget") != std::string::npos;
             const bool goesOn = stack->executeString("return 7") == 7;
             std::exit(fileFailed && zipSkipped && told && goesOn ? 0 : 1);
         },

@@ -10,7 +10,7 @@ namespace engine {
 
 class LuaAllocator {
 public:
-    // Some fifty times the sample game's peak (docs/script-api.md, "Memory").
+    // Some forty times the sample game's peak (docs/script-api.md, "Memory").
     static constexpr size_t kDefaultLimit = size_t(64) << 20;
 
     explicit LuaAllocator(size_t limit = kDefaultLimit) : m_limit(limit) {}

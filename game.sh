@@ -47,7 +47,7 @@ shift || true
 case "$cmd" in
   deps) deps ;;
   build) deps; build ;;
-  play) deps; build player game demo_package; exec "$build/host/player" "$@" ;;
+  play) deps; build player game demo_package balance; exec "$build/host/player" "$@" ;;
   # The soak run (label soak, a sanitizer build) is not part of it: see the README.
   test) deps; build; ctest --test-dir "$build" --output-on-failure -j "$jobs" -LE soak ;;
   *) echo "usage: $0 play [player flags] | test | deps | build" >&2; exit 2 ;;

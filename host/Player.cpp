@@ -228,7 +228,9 @@ bool Player::prepareDataDir(std::string& error)
 bool Player::createContext(std::string& error)
 {
     if (m_options.noDraw) {
-        // The engine runs without GL: visits still sort, nothing is drawn.
+        // The engine runs without GL: visits still sort, nothing is drawn,
+        // and pictures are only measured.
+        m_library.setDrawingDisabled(true);
         createPacer();
         return true;
     }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One entry point for a fresh Debian machine:
 #   ./game.sh play [player flags]   install dependencies, build what playing
-#                                   needs (player, libgame.so, sample package), run
+#                                   needs (player, libgame.so, sample package,
+#                                   the balancing tool), run
 #   ./game.sh test                  build everything and run every test
 #   ./game.sh deps | build          the single steps (build builds everything)
 # JOBS=N sets the build's and the tests' job count (default: every core).

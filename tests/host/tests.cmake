@@ -356,6 +356,9 @@ add_player_test(bot_round
   EXPECT "bot: round 1 \\(normal\\) ended at [0-9.]+ s: [a-z ]+; kills [1-9][0-9]* \\(by kind[^)]*\\), coins [1-9]"
   REJECT "\\[lua\\]" "bot: no revive dialog")
 add_player_test(bad_bot_mode FAIL ARGS --bot --bot-mode hard EXPECT "player: --bot-mode: expected normal or difficult")
+# Without drawing there is no frame to write.
+add_player_test(no_draw_screenshot FAIL ARGS --no-draw --frames 5 --screenshot 5:@DIR@/x.png
+  EXPECT "player: --screenshot cannot go with --no-draw: nothing is drawn")
 
 # The balancing tool on short rounds: variants (one failing), its CSV,
 # curves, table and plots, and the GNU parallel path on this machine and

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <utility>
 
 namespace balance {
 
@@ -118,7 +119,7 @@ std::string SvgPlot::svg() const
         s += "<text x=\"" + num(kLeft - 6) + "\" y=\"" + num(py(y) + 4) + "\" text-anchor=\"end\">" + tickLabel(y) +
              "</text>\n";
     }
-    for (double x = 0; x <= xMax + xStep / 2; x += xStep) {
+    for (double x = 0; x <= xMax + 1e-9; x += xStep) {
         s += "<line x1=\"" + num(px(x)) + "\" y1=\"" + num(kTop) + "\" x2=\"" + num(px(x)) + "\" y2=\"" +
              num(kTop + plotH) + "\" stroke=\"#eee\"/>\n";
         s += "<text x=\"" + num(px(x)) + "\" y=\"" + num(kTop + plotH + 18) + "\" text-anchor=\"middle\">" +

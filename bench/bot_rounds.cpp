@@ -45,14 +45,20 @@ void BM_BotRound(benchmark::State& state)
     for (auto _ : state) {
         const std::string data = dir + "/data-" + std::to_string(state.iterations());
         const int status = run({PLAYER_PATH, draw ? "--headless" : "--no-draw", "--fixed-dt", "0.016667", "--seed", "1",
-                                "--frames", "15000", "--data-dir", data, "--bot", "--bot-rounds", "1",
-                                "--bot-seconds", "180"});
+                                "--frames", "15000", "--data-dir", data, "--bot", "--bot-rounds", "1", "--bot-seconds",
+                                "180"});
         if (status != 0) state.SkipWithError("the player failed");
     }
     state.SetLabel(draw ? "drawn" : "no draw");
     std::system(("rm -rf '" + dir + "'").c_str());
 }
-BENCHMARK(BM_BotRound)->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1)->Repetitions(3)
+BENCHMARK(BM_BotRound)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
 void BM_BalanceRounds(benchmark::State& state)

@@ -102,7 +102,8 @@ TEST(BalancePairedSummary, DifferencesFromTheBaselineOverPairedSeeds)
 // of one line, and its faults name its file.
 TEST(BalanceVariant, LoaderRunsTheCodeFromOneLine)
 {
-    const std::string code = "-- a comment\nx = \"a\\\"b\" .. '\\t' .. [[a\n]] .. '\\0011'\ny = '\xc3\xa9' -- \\\n\tz = 1\n";
+    const std::string code =
+        "-- a comment\nx = \"a\\\"b\" .. '\\t' .. [[a\n]] .. '\\0011'\ny = '\xc3\xa9' -- \\\n\tz = 1\n";
     const std::string loader = makeLoader(code, "variants/odd.lua");
     EXPECT_EQ(std::string::npos, loader.find_first_of("\n\t\r"));
     lua_State* L = luaL_newstate();

@@ -18,7 +18,6 @@ double mean(const std::vector<double>& values);
 
 // statistic(indices) is computed on the seeds at those indices (0..n-1,
 // repeats allowed); the estimate is statistic over all n.
-Interval bootstrap(size_t n, const std::function<double(const std::vector<size_t>&)>& statistic,
-                   int draws = 2000);
+Interval bootstrap(size_t n, const std::function<double(const std::vector<size_t>&)>& statistic, int draws = 2000);
 
 }  // namespace balance

@@ -23,11 +23,14 @@ Curve makeCurve(const std::string& variant, const std::string& mode, const std::
         std::vector<double> alive;
         for (const RoundResult* r : rounds) alive.push_back(running(*r, t) ? 1.0 : 0.0);
         for (double a : alive) p.running += a > 0 ? 1 : 0;
-        const Interval share = bootstrap(alive.size(), [&](const std::vector<size_t>& at) {
-            double sum = 0;
-            for (size_t i : at) sum += alive[i];
-            return sum / static_cast<double>(at.size());
-        }, 1000);
+        const Interval share = bootstrap(
+            alive.size(),
+            [&](const std::vector<size_t>& at) {
+                double sum = 0;
+                for (size_t i : at) sum += alive[i];
+                return sum / static_cast<double>(at.size());
+            },
+            1000);
         p.aliveShare = share.estimate;
         p.aliveLow = share.low;
         p.aliveHigh = share.high;
@@ -60,7 +63,10 @@ Curve makeCurve(const std::string& variant, const std::string& mode, const std::
     return curve;
 }
 
-std::string curvesHeader() { return "variant,mode,time,rounds_running,alive_share,alive_low,alive_high,kills,coins,monsters,props_taken"; }
+std::string curvesHeader()
+{
+    return "variant,mode,time,rounds_running,alive_share,alive_low,alive_high,kills,coins,monsters,props_taken";
+}
 
 std::vector<std::string> curveRows(const Curve& curve)
 {

@@ -14,7 +14,8 @@ namespace balance {
 class LocalRunner {
 public:
     LocalRunner(const BalanceOptions& options, const std::vector<Variant>& variants)
-        : m_options(options), m_variants(variants)
+        : m_options(options),
+          m_variants(variants)
     {
     }
     // Sets each job's ok; false when no player could be started at all.

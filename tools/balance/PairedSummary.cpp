@@ -65,8 +65,9 @@ std::string summaryTable(const std::string& mode, const std::vector<VariantSumma
 {
     std::string text;
     char line[400];
-    std::snprintf(line, sizeof line, "%s mode, rounds of up to %d s; differences from the baseline over the paired "
-                                     "seeds, 95 %% bootstrap interval in brackets\n",
+    std::snprintf(line, sizeof line,
+                  "%s mode, rounds of up to %d s; differences from the baseline over the paired "
+                  "seeds, 95 %% bootstrap interval in brackets\n",
                   mode.c_str(), limit);
     text += line;
     std::snprintf(line, sizeof line, "%-14s %6s  %-28s %-26s %-26s %-26s\n", "variant", "rounds", "median survival (s)",

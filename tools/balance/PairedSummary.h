@@ -20,8 +20,8 @@ struct MetricSummary {
 
 struct VariantSummary {
     std::string variant, mode;
-    int rounds = 0;        // good rounds
-    int pairedSeeds = 0;   // seeds with a good round in both (0 for the baseline)
+    int rounds = 0;       // good rounds
+    int pairedSeeds = 0;  // seeds with a good round in both (0 for the baseline)
     bool baseline = false;
     MetricSummary metrics[4];  // in the order of kMetricNames
 };

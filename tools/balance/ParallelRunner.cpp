@@ -95,8 +95,7 @@ std::string ParallelRunner::command() const
     // variant, mode, seed and loader, quoted by parallel.
     std::string player = quoted(absolute(m_options.player));
     std::string project = quoted(absolute(m_options.project));
-    std::string text =
-        "d=$(mktemp -d -p /dev/shm balance-round-XXXXXX 2>/dev/null || mktemp -d) || exit 1; ";
+    std::string text = "d=$(mktemp -d -p /dev/shm balance-round-XXXXXX 2>/dev/null || mktemp -d) || exit 1; ";
     if (m_options.transfer) {
         text += std::string("tar -xzf ") + kPackage + " -C \"$d\" || exit 1; ";
         player = "\"$d/package/bin/player\"";
@@ -136,9 +135,8 @@ bool ParallelRunner::run(std::vector<RoundJob>& jobs, std::string& error)
             return false;
         }
     }
-    std::vector<std::string> args = {"--will-cite", "--sshloginfile", absolute(m_options.hostsFile),
-                                     "--colsep",     "\t",             "--joblog",
-                                     "parallel-joblog.txt"};
+    std::vector<std::string> args = {"--will-cite", "--sshloginfile", absolute(m_options.hostsFile), "--colsep",
+                                     "\t",          "--joblog",       "parallel-joblog.txt"};
     if (m_options.jobsGiven) {
         args.push_back("--jobs");
         args.push_back(std::to_string(m_options.jobs));

@@ -19,7 +19,8 @@ namespace balance {
 class ParallelRunner {
 public:
     ParallelRunner(const BalanceOptions& options, const std::vector<Variant>& variants)
-        : m_options(options), m_variants(variants)
+        : m_options(options),
+          m_variants(variants)
     {
     }
     // Sets each job's ok; false with a message when parallel could not run.

@@ -8,8 +8,8 @@ std::vector<RoundJob> planRounds(const BalanceOptions& options, const std::vecto
     for (size_t v = 0; v < variants.size(); ++v) {
         for (const std::string& mode : options.modes) {
             for (long seed = 1; seed <= options.rounds; ++seed) {
-                const std::string base =
-                    options.out + "/runs/" + variants[v].name + "-" + mode + "-" + std::to_string(seed);
+                const std::string base = options.out + "/runs/" + variants[v].name + "-" + mode + "-" +
+                                         std::to_string(seed);
                 jobs.push_back({v, mode, seed, base + ".csv", base + ".log", false});
             }
         }
@@ -24,11 +24,28 @@ std::vector<std::string> roundArguments(const BalanceOptions& options, const std
     // A minute of frames beyond the limit for the title, the start and the
     // revive dialog; the bot ends the run when the round reaches the limit.
     const std::string frames = std::to_string((options.seconds + 60) * 60);
-    return {"--no-draw",     "--project",   project,       "--fixed-dt",    "0.016667",
-            "--seed",        seed,          "--frames",    frames,          "--data-dir",
-            dataDir,         "--bot",       "--bot-rounds", "1",            "--bot-seconds",
-            std::to_string(options.seconds), "--bot-mode", mode,            "--bot-report",
-            report,          "--exec-at",   "1:" + loader};
+    return {"--no-draw",
+            "--project",
+            project,
+            "--fixed-dt",
+            "0.016667",
+            "--seed",
+            seed,
+            "--frames",
+            frames,
+            "--data-dir",
+            dataDir,
+            "--bot",
+            "--bot-rounds",
+            "1",
+            "--bot-seconds",
+            std::to_string(options.seconds),
+            "--bot-mode",
+            mode,
+            "--bot-report",
+            report,
+            "--exec-at",
+            "1:" + loader};
 }
 
 }  // namespace balance

@@ -15,9 +15,9 @@ struct Sample {
 struct RoundResult {
     std::string variant, mode;
     long seed = 0;
-    bool ok = false;           // a round row was read
-    double survival = 0;       // game time at the end
-    bool reachedLimit = false; // ended at the time limit
+    bool ok = false;            // a round row was read
+    double survival = 0;        // game time at the end
+    bool reachedLimit = false;  // ended at the time limit
     double kills = 0, coins = 0;
     std::map<int, Sample> samples;  // by whole second of game time
     std::vector<std::string> rows;  // the report's rows, without its header

@@ -65,7 +65,9 @@ std::string tickLabel(double v)
 }  // namespace
 
 SvgPlot::SvgPlot(std::string title, std::string xLabel, std::string yLabel)
-    : m_title(std::move(title)), m_xLabel(std::move(xLabel)), m_yLabel(std::move(yLabel))
+    : m_title(std::move(title)),
+      m_xLabel(std::move(xLabel)),
+      m_yLabel(std::move(yLabel))
 {
 }
 
@@ -83,8 +85,8 @@ void SvgPlot::addBand(const std::string& color, const std::vector<double>& x, co
 
 std::string SvgPlot::color(size_t index)
 {
-    static const char* const kColors[] = {"#1f77b4", "#d62728", "#2ca02c", "#ff7f0e", "#9467bd", "#8c564b", "#e377c2",
-                                          "#17becf"};
+    static const char* const kColors[] = {"#1f77b4", "#d62728", "#2ca02c", "#ff7f0e",
+                                          "#9467bd", "#8c564b", "#e377c2", "#17becf"};
     return kColors[index % (sizeof kColors / sizeof kColors[0])];
 }
 
@@ -107,8 +109,8 @@ std::string SvgPlot::svg() const
     auto px = [&](double x) { return kLeft + x / xMax * plotW; };
     auto py = [&](double y) { return kTop + plotH - y / yMax * plotH; };
 
-    std::string s = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + num(kWidth) + "\" height=\"" +
-                    num(kHeight) + "\" font-family=\"sans-serif\" font-size=\"13\">\n";
+    std::string s = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + num(kWidth) + "\" height=\"" + num(kHeight) +
+                    "\" font-family=\"sans-serif\" font-size=\"13\">\n";
     s += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
     s += "<text x=\"" + num(kLeft + plotW / 2) + "\" y=\"24\" text-anchor=\"middle\" font-size=\"16\">" +
          escaped(m_title) + "</text>\n";

@@ -52,10 +52,10 @@ bool checkVariant(const BalanceOptions& o, const Variant& v)
 {
     const std::string dataDir = LocalRunner::makeScratchDir();
     const std::string log = o.out + "/runs/" + v.name + "-check.log";
-    const int status = LocalRunner::runOnce(o.player,
-                                            {"--no-draw", "--project", o.project, "--frames", "2", "--data-dir",
-                                             dataDir, "--exec-at", "1:" + v.loader},
-                                            log);
+    const int status = LocalRunner::runOnce(
+        o.player,
+        {"--no-draw", "--project", o.project, "--frames", "2", "--data-dir", dataDir, "--exec-at", "1:" + v.loader},
+        log);
     LocalRunner::removeTree(dataDir);
     if (status == 0) return true;
     std::fprintf(stderr, "balance: variant %s (%s) fails to run and is skipped:%s\n", v.name.c_str(), v.file.c_str(),
@@ -95,10 +95,13 @@ void writePlots(const BalanceOptions& o, const std::vector<Curve>& curves, const
             for (const CurvePoint& p : c.points) x.push_back(p.time);
             const std::string color = SvgPlot::color(colorOf.at(c.variant));
             const bool dashed = c.mode == "difficult" && o.modes.size() > 1;
-            if (f.band) plot.addBand(color, x, column(c, &CurvePoint::aliveLow, false), column(c, &CurvePoint::aliveHigh, false));
+            if (f.band)
+                plot.addBand(color, x, column(c, &CurvePoint::aliveLow, false),
+                             column(c, &CurvePoint::aliveHigh, false));
             plot.addLine(c.variant + " (" + c.mode + ")", color, dashed, x, column(c, f.field, !f.band));
         }
-        if (!plot.write(o.out + "/" + f.file)) std::fprintf(stderr, "balance: cannot write %s/%s\n", o.out.c_str(), f.file);
+        if (!plot.write(o.out + "/" + f.file))
+            std::fprintf(stderr, "balance: cannot write %s/%s\n", o.out.c_str(), f.file);
     }
 }
 

@@ -189,7 +189,8 @@ bool readJpegSize(const unsigned char* data, size_t length, int& width, int& hei
             if (size < 7 || at + 9 > length) return false;
             height = static_cast<int>(bigEndian(data + at + 5, 2));
             width = static_cast<int>(bigEndian(data + at + 7, 2));
-            return width > 0 && height > 0;
+            return width > 0 && height > 0 &&
+                   sizeAllowed(static_cast<unsigned>(width), static_cast<unsigned>(height));
         }
         if (size < 2) return false;
         at += 2 + size;
@@ -206,7 +207,8 @@ bool Image::readSize(const unsigned char* data, size_t length, int& width, int& 
         // Signature, then the IHDR chunk: length, type, width, height.
         if (length < 24 || std::memcmp(data + 12, "IHDR", 4) != 0) return false;
         const unsigned w = bigEndian(data + 16, 4), h = bigEndian(data + 20, 4);
-        if (w == 0 || h == 0 || w > 1u << 24 || h > 1u << 24) return false;
+        // The decoder's own limits: what it would refuse gets no size here.
+        if (w == 0 || h == 0 || !sizeAllowed(w, h)) return false;
         width = static_cast<int>(w);
         height = static_cast<int>(h);
         return true;

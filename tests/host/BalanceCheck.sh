@@ -2,7 +2,8 @@
 # balance on short rounds: the baseline and two variants, one of which
 # fails and is skipped with its error; the CSV has both variants' rows, the
 # table both variants; the same rounds handed to GNU parallel on ':' give
-# the same rows, curves and table.
+# the same rows, curves and table, also from the package sent with
+# --transfer.
 # Usage: BalanceCheck.sh BALANCE PLAYER DIR FIXTURES
 set -u
 balance=$1 player=$2 dir=$3 fixtures=$4
@@ -47,11 +48,17 @@ fi
 echo ":" >"$dir/hosts"
 "$balance" --rounds 2 --seconds 25 --jobs 4 --out "$dir/parallel" --player "$player" --hosts "$dir/hosts" \
   --variant gun2="$fixtures/variant-gun2.lua" || fail "balance --hosts failed"
+# The package sent to the host (here this machine): the player runs from
+# its unpacked copy.
+"$balance" --rounds 2 --seconds 25 --jobs 4 --out "$dir/transfer" --player "$player" --hosts "$dir/hosts" \
+  --transfer --variant gun2="$fixtures/variant-gun2.lua" || fail "balance --hosts --transfer failed"
+grep -q "/package/project/" "$dir/transfer/runs/gun2-normal-1.log" || fail "not run from the package"
 # rss_kb, the last column, is each process's own.
-for run in local parallel; do
+for run in local parallel transfer; do
   sed 's/,[0-9]*$//' "$dir/$run/balance.csv" >"$dir/$run.rows"
 done
 cmp "$dir/local.rows" "$dir/parallel.rows" || fail "the rows through parallel differ"
+cmp "$dir/local.rows" "$dir/transfer.rows" || fail "the rows of the sent package differ"
 cmp "$dir/local/curves.csv" "$dir/parallel/curves.csv" || fail "the curves through parallel differ"
 cmp "$dir/local/summary.txt" "$dir/parallel/summary.txt" || fail "the table through parallel differs"
 echo "balance: variants, table, plots and the parallel path as expected"

@@ -86,10 +86,10 @@ bool parseOptions(const std::vector<std::string>& args, BalanceOptions& o, std::
             }
         } else if (flag == "--variant") {
             const size_t eq = value.find('=');
-            VariantSpec v;
+            VariantArgument v;
             if (eq != std::string::npos) v = {value.substr(0, eq), value.substr(eq + 1)};
             ok = eq != std::string::npos && goodName(v.name) && !v.file.empty();
-            for (const VariantSpec& other : o.variants) ok = ok && other.name != v.name;
+            for (const VariantArgument& other : o.variants) ok = ok && other.name != v.name;
             if (!ok) {
                 error = "--variant: expected NAME=FILE with a new NAME of letters, digits, '-' or '_' (not '" +
                         std::string(kBaseline) + "'), got '" + value + "'";

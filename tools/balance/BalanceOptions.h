@@ -7,7 +7,7 @@
 
 namespace balance {
 
-struct VariantSpec {
+struct VariantArgument {
     std::string name;  // letters, digits, '-' and '_'
     std::string file;  // a Lua chunk run after the data scripts
 };
@@ -21,9 +21,9 @@ struct BalanceOptions {
     int jobs = 4;
     bool jobsGiven = false;
     std::vector<std::string> modes{"normal", "difficult"};
-    std::vector<VariantSpec> variants;  // the baseline is always played too
-    std::string hostsFile;              // empty: rounds run on this machine
-    bool transfer = false;              // send the player and package to the hosts
+    std::vector<VariantArgument> variants;  // the baseline is always played too
+    std::string hostsFile;                  // empty: rounds run on this machine
+    bool transfer = false;                  // send the player and package to the hosts
 };
 
 // False with error set for a bad command line; false with error empty for

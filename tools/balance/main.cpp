@@ -129,10 +129,10 @@ int main(int argc, char** argv)
     // The variants that run: the baseline, then each that loads and runs.
     std::vector<Variant> variants{baselineVariant()};
     int skipped = 0;
-    for (const VariantSpec& spec : o.variants) {
+    for (const VariantArgument& given : o.variants) {
         Variant v;
-        if (!loadVariant(spec.name, spec.file, v, error)) {
-            std::fprintf(stderr, "balance: variant %s is skipped: %s\n", spec.name.c_str(), error.c_str());
+        if (!loadVariant(given.name, given.file, v, error)) {
+            std::fprintf(stderr, "balance: variant %s is skipped: %s\n", given.name.c_str(), error.c_str());
             ++skipped;
             continue;
         }
@@ -140,7 +140,7 @@ int main(int argc, char** argv)
             ++skipped;
             continue;
         }
-        std::ifstream from(spec.file, std::ios::binary);
+        std::ifstream from(given.file, std::ios::binary);
         std::ofstream(o.out + "/variants/" + v.name + ".lua", std::ios::binary) << from.rdbuf();
         variants.push_back(v);
     }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One entry point for a fresh Debian machine:
 #   ./game.sh play [player flags]   install dependencies, build what playing
-#                                   needs (player, libgame.so, sample package), run
+#                                   needs (player, libgame.so, sample package,
+#                                   the balancing tool), run
 #   ./game.sh test                  build everything and run every test
 #   ./game.sh deps | build          the single steps (build builds everything)
 # JOBS=N sets the build's and the tests' job count (default: every core).
@@ -47,7 +48,7 @@ shift || true
 case "$cmd" in
   deps) deps ;;
   build) deps; build ;;
-  play) deps; build player game demo_package; exec "$build/host/player" "$@" ;;
+  play) deps; build player game demo_package balance; exec "$build/host/player" "$@" ;;
   # The soak run (label soak, a sanitizer build) is not part of it: see the README.
   test) deps; build; ctest --test-dir "$build" --output-on-failure -j "$jobs" -LE soak ;;
   *) echo "usage: $0 play [player flags] | test | deps | build" >&2; exit 2 ;;

@@ -69,7 +69,16 @@ void Bot::beforeFrame()
             return;
         }
     } else if (!m_roundEnded) {
-        m_report.observe(view, residentKb());
+        // Reading /proc costs a system call: only for the rows that show it.
+        m_report.observe(view, m_report.sampleDue(view.gameTime) ? residentKb() : 0);
+        if (m_options.roundSeconds > 0 && view.gameTime >= m_options.roundSeconds) {
+            // Balancing rounds all stop at the same game time, whatever the
+            // title and the start animation took.
+            endRound("time limit");
+            m_finished = true;
+            m_stopped = m_tapFramesLeft == 0;
+            return;
+        }
     }
 
     BotDecision d = m_pilot.decide(view);
@@ -143,7 +152,7 @@ void Bot::press(BotRequest request)
 void Bot::endRound(const char* end)
 {
     if (!m_report.inRound()) return;
-    m_report.endRound(end, m_pilot.revivesUsed(), m_pilot.dashesStarted() - m_dashesBefore);
+    m_report.endRound(end, m_pilot.revivesUsed(), m_pilot.dashesStarted() - m_dashesBefore, residentKb());
     m_roundEnded = true;  // until its scene goes away
     std::printf("%s\n", m_report.lastSummary().c_str());
     std::fflush(stdout);

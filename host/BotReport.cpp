@@ -103,11 +103,11 @@ void BotReport::observe(const GameRoundView& view, long rssKb)
     }
 }
 
-void BotReport::endRound(const char* end, int revives, int dashes)
+void BotReport::endRound(const char* end, int revives, int dashes, long rssKb)
 {
     if (!m_inRound) return;
     m_inRound = false;
-    m_rows.push_back(row("round", m_now, revives, end, 0));
+    m_rows.push_back(row("round", m_now, revives, end, rssKb));
     const BotFigures& f = m_now;
     char line[320];
     std::snprintf(line, sizeof line,

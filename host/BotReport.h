@@ -36,9 +36,13 @@ public:
     // and adds a sample row at each 10 seconds of game time. rssKb: the
     // player's resident memory now (0: unknown).
     void observe(const GameRoundView& view, long rssKb);
-    // The round ended: end is "died" or "time limit".
-    void endRound(const char* end, int revives, int dashes);
+    // The round ended: end is "died", "time limit" or "left"; rssKb as in
+    // observe.
+    void endRound(const char* end, int revives, int dashes, long rssKb);
 
+    // Whether the next observe at this game time adds a sample row (and so
+    // needs the resident memory).
+    bool sampleDue(float gameTime) const { return !m_inRound || gameTime >= m_nextSample; }
     bool inRound() const { return m_inRound; }
     const BotFigures& current() const { return m_now; }
     int roundsDone() const { return m_round; }

@@ -127,6 +127,7 @@ bool GameLibrary::resolve(std::string& error)
     RESOLVE(setPlayerArgs, game_set_player_args);
     RESOLVE(setAudioRecording, game_set_audio_recording);
     RESOLVE(setGLAvailable, game_set_gl_available);
+    RESOLVE(setDrawingDisabled, game_set_drawing_disabled);
     RESOLVE(mainLoop, game_main_loop);
     RESOLVE(touchBegan, game_touch_began);
     RESOLVE(touchMoved, game_touch_moved);
@@ -180,6 +181,7 @@ void GameLibrary::setPlayerArgs(const std::vector<std::string>& args, const std:
 void GameLibrary::setAudioRecording(bool on) { m_entries.setAudioRecording(on ? 1 : 0); }
 
 void GameLibrary::setGLAvailable(bool available) { m_entries.setGLAvailable(available ? 1 : 0); }
+void GameLibrary::setDrawingDisabled(bool disabled) { m_entries.setDrawingDisabled(disabled ? 1 : 0); }
 void GameLibrary::mainLoop(float dt) { m_entries.mainLoop(dt); }
 void GameLibrary::touchBegan(float x, float y) { m_entries.touchBegan(0, x, y); }
 void GameLibrary::touchMoved(float x, float y) { m_entries.touchMoved(0, x, y); }

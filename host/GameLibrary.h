@@ -44,6 +44,8 @@ public:
     void setAudioRecording(bool on);
 
     void setGLAvailable(bool available);
+    // Before boot: no context will ever come; pictures are sized, not decoded.
+    void setDrawingDisabled(bool disabled);
     void mainLoop(float dt);
     void touchBegan(float x, float y);
     void touchMoved(float x, float y);
@@ -83,6 +85,7 @@ private:
         decltype(&game_set_player_args) setPlayerArgs = nullptr;
         decltype(&game_set_audio_recording) setAudioRecording = nullptr;
         decltype(&game_set_gl_available) setGLAvailable = nullptr;
+        decltype(&game_set_drawing_disabled) setDrawingDisabled = nullptr;
         decltype(&game_main_loop) mainLoop = nullptr;
         decltype(&game_touch_began) touchBegan = nullptr;
         decltype(&game_touch_moved) touchMoved = nullptr;

@@ -66,6 +66,10 @@ bool given(const std::vector<std::string>& args, const char* flag)
 // Flags that say the same thing twice, or contradict a replay.
 bool checkConflicts(const std::vector<std::string>& args, std::string& error)
 {
+    if (given(args, "--no-draw") && given(args, "--screenshot")) {
+        error = "--screenshot cannot go with --no-draw: nothing is drawn";
+        return false;
+    }
     if (given(args, "--device") && given(args, "--frame")) {
         error = "--device and --frame both set the frame size; give one";
         return false;
@@ -106,6 +110,11 @@ bool setPath(std::string& out, const std::string& flag, const std::string& value
 
 bool applyHelp(const std::string&, const std::string&, PlayerOptions& o, std::string&) { return o.help = true; }
 bool applyHeadless(const std::string&, const std::string&, PlayerOptions& o, std::string&) { return o.headless = true; }
+bool applyNoDraw(const std::string&, const std::string&, PlayerOptions& o, std::string&)
+{
+    o.headless = true;
+    return o.noDraw = true;
+}
 bool applyStats(const std::string&, const std::string&, PlayerOptions& o, std::string&) { return o.stats = true; }
 bool applyBot(const std::string&, const std::string&, PlayerOptions& o, std::string&) { return o.bot.enabled = true; }
 
@@ -239,6 +248,14 @@ bool applyBotRounds(const std::string& f, const std::string& v, PlayerOptions& o
     return readCount(f, v, o.bot.rounds, e);
 }
 
+bool applyBotSeconds(const std::string& f, const std::string& v, PlayerOptions& o, std::string& e)
+{
+    double seconds = 0.0;
+    if (!parseDouble(v, seconds) || seconds <= 0.0 || seconds > 1e6) return fail(e, f, v, "seconds of game time above 0");
+    o.bot.roundSeconds = seconds;
+    return true;
+}
+
 std::string devices()
 {
     std::string out;
@@ -265,6 +282,9 @@ const Flag kFlags[] = {
     {"--project", "DIR", "application package to run (default: the sample package\nof the build tree)", applyProject,
      nullptr},
     {"--headless", nullptr, "no window: an EGL surfaceless context, silent audio", applyHeadless, nullptr},
+    {"--no-draw", nullptr,
+     "no window and no GL context: the game runs, nothing is drawn\n(implies --headless; the same rounds, much faster)",
+     applyNoDraw, nullptr},
     {"--frames", "N", "quit after N frames", applyFrames, nullptr},
     {"--fixed-dt", "SECONDS", "step every frame with this dt instead of the measured one", applyFixedDt, nullptr},
     {"--seed", "N", "seed the 48-bit random generator (srand48)", applySeed, nullptr},
@@ -302,6 +322,8 @@ const Flag kFlags[] = {
     {"--bot-mode", "MODE", "normal (default) or difficult rounds", applyBotMode, nullptr},
     {"--bot-revives", "N", "revives per round (default 1)", applyBotRevives, nullptr},
     {"--bot-rounds", "N", "quit when N rounds have ended (default: keep playing)", applyBotRounds, nullptr},
+    {"--bot-seconds", "S", "end the run when a round reaches S seconds of game time\n(its figures end there, \"time limit\")",
+     applyBotSeconds, nullptr},
     {"--bot-report", "FILE", "write the rounds' figures as CSV at exit", applyBotReport, nullptr},
     {"--help", nullptr, "this text", applyHelp, nullptr},
 };

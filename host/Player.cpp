@@ -227,6 +227,13 @@ bool Player::prepareDataDir(std::string& error)
 
 bool Player::createContext(std::string& error)
 {
+    if (m_options.noDraw) {
+        // The engine runs without GL: visits still sort, nothing is drawn,
+        // and pictures are only measured.
+        m_library.setDrawingDisabled(true);
+        createPacer();
+        return true;
+    }
     if (m_options.headless) {
         m_context = std::make_unique<HeadlessGLContext>(m_options.frameWidth, m_options.frameHeight);
     } else {
@@ -312,13 +319,13 @@ void Player::runFrames()
         deliverTilt(static_cast<float>(dt));
         m_recorder.tilt(frame, m_tilt.x(), m_tilt.y());
         m_recorder.dt(frame, static_cast<float>(dt));
-        m_context->bindFramebuffer();
+        if (m_context) m_context->bindFramebuffer();
         m_library.mainLoop(static_cast<float>(dt));
         takeScreenshots(frame);
         takeRequestedScreenshot(frame);
         feedOverlay(start, now());
         double swapStart = now();
-        m_context->present();
+        if (m_context) m_context->present();
 
         double end = now();
         m_stats.addFrame((end - start) * 1000.0);
@@ -408,6 +415,7 @@ void Player::runExecs(long frame)
 
 void Player::takeScreenshots(long frame)
 {
+    if (!m_context) return;  // --no-draw refuses --screenshot
     for (size_t i = 0; i < m_options.screenshots.size(); ++i) {
         const ScreenshotRequest& shot = m_options.screenshots[i];
         if (shot.frame != frame) continue;
@@ -491,6 +499,11 @@ void Player::loseGLContext()
     std::fprintf(stderr, "player: losing the GL context\n");
     m_recorder.event(m_frame, InputKind::ContextLost);
     m_library.setGLAvailable(false);
+    if (!m_context) {
+        // Nothing drawn, nothing lost: the game still gets its surface back, as with drawing.
+        m_library.nativeInit(m_options.frameWidth, m_options.frameHeight);
+        return;
+    }
     m_context->destroy();
     std::string error;
     if (!m_context->create(error)) {
@@ -524,6 +537,7 @@ void Player::takeRequestedScreenshot(long frame)
 {
     if (!m_shotRequested) return;
     m_shotRequested = false;
+    if (!m_context) return;
     const std::string dir = m_dataDir + "/screenshots";
     if (!makeDirectories(dir)) {
         std::fprintf(stderr, "player: cannot create the screenshot folder '%s'\n", printableText(dir).c_str());

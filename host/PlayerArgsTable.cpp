@@ -29,6 +29,7 @@ std::vector<PlayerArgField> PlayerArgsTable::fields(const PlayerOptions& options
     FieldList f;
     f.text("project", projectDir);
     f.flag("headless", options.headless);
+    f.flag("no_draw", options.noDraw);
     f.number("frames", static_cast<double>(options.frames));
     f.number("fixed_dt", options.fixedDt);
     if (options.hasSeed) f.number("seed", static_cast<double>(options.seed));

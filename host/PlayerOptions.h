@@ -25,6 +25,7 @@ struct ExecRequest {
 struct PlayerOptions {
     std::string projectDir;     // the application package
     bool headless = false;
+    bool noDraw = false;        // no GL context at all: the round's logic only (implies headless)
     long frames = 0;            // 0: run until the window closes (or SIGINT)
     double fixedDt = 0.0;       // 0: measured dt
     int fps = 0;                // 0: the display's rate, kept only where vsync is not in effect

@@ -107,6 +107,8 @@ void game_set_audio_recording(int on)
 
 void game_set_gl_available(int available) { engine::GLContext::setAvailable(available != 0); }
 
+void game_set_drawing_disabled(int disabled) { engine::GLContext::setDrawingDisabled(disabled != 0); }
+
 void game_main_loop(float dt) { engine::Director::getInstance()->mainLoop(dt); }
 
 void game_touch_began(int id, float x, float y) { engine::Director::getInstance()->handleTouchesBegin({id}, {x}, {y}); }

@@ -10,7 +10,7 @@
 extern "C" {
 #endif
 
-#define GAME_PLAYER_BRIDGE_VERSION 3
+#define GAME_PLAYER_BRIDGE_VERSION 4
 
 int game_bridge_version(void);
 
@@ -42,6 +42,10 @@ void game_set_audio_recording(int on);
 
 /* The host has made a GL ES 2.0 context current (1) or lost it (0). */
 void game_set_gl_available(int available);
+
+/* Before native init: the host will never make a GL context (1): pictures
+ * are read for their sizes only, never decoded (the player's --no-draw). */
+void game_set_drawing_disabled(int disabled);
 
 /* One frame of dt seconds: scheduler, scene swap, draw, pool drain. */
 void game_main_loop(float dt);

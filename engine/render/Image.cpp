@@ -162,6 +162,64 @@ bool Image::allOpaque(const unsigned char* rgba, size_t pixels)
     return true;
 }
 
+namespace {
+
+unsigned bigEndian(const unsigned char* p, int bytes)
+{
+    unsigned v = 0;
+    for (int i = 0; i < bytes; ++i) v = (v << 8) | p[i];
+    return v;
+}
+
+// The frame header of a JPEG: after the start-of-image marker, segments
+// until one of the start-of-frame markers, which holds height and width.
+bool readJpegSize(const unsigned char* data, size_t length, int& width, int& height)
+{
+    size_t at = 2;
+    while (at + 4 <= length) {
+        if (data[at] != 0xFF) return false;
+        const unsigned char marker = data[at + 1];
+        if (marker == 0xFF) {  // fill byte
+            ++at;
+            continue;
+        }
+        const size_t size = bigEndian(data + at + 2, 2);
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (size < 7 || at + 9 > length) return false;
+            height = static_cast<int>(bigEndian(data + at + 5, 2));
+            width = static_cast<int>(bigEndian(data + at + 7, 2));
+            return width > 0 && height > 0 &&
+                   sizeAllowed(static_cast<unsigned>(width), static_cast<unsigned>(height));
+        }
+        if (size < 2) return false;
+        at += 2 + size;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool Image::readSize(const unsigned char* data, size_t length, int& width, int& height)
+{
+    switch (detectFormat(data, length)) {
+    case Format::Png: {
+        // Signature, then the IHDR chunk: length, type, width, height.
+        if (length < 24 || std::memcmp(data + 12, "IHDR", 4) != 0) return false;
+        const unsigned w = bigEndian(data + 16, 4), h = bigEndian(data + 20, 4);
+        // The decoder's own limits: what it would refuse gets no size here.
+        if (w == 0 || h == 0 || !sizeAllowed(w, h)) return false;
+        width = static_cast<int>(w);
+        height = static_cast<int>(h);
+        return true;
+    }
+    case Format::Jpeg:
+        return readJpegSize(data, length, width, height);
+    default:
+        return false;
+    }
+}
+
 bool Image::initWithImageData(const unsigned char* data, size_t length)
 {
     clear();

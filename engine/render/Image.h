@@ -34,6 +34,9 @@ public:
     bool initWithDecoded(Decoded&& decoded);
     // The format the data's magic bytes announce.
     static Format detectFormat(const unsigned char* data, size_t length);
+    // A PNG's or JPEG's pixel size from its header alone, without decoding;
+    // false when the header is not one of those or is damaged.
+    static bool readSize(const unsigned char* data, size_t length, int& width, int& height);
 
     // Decodes PNG or JPEG bytes. False (and a log line) for anything else
     // or for damaged data; the image is left empty then.

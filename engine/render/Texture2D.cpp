@@ -63,6 +63,21 @@ bool Texture2D::initWithPixels(const unsigned char* rgba, int pixelsWide, int pi
     return true;
 }
 
+bool Texture2D::initWithSizeOnly(int pixelsWide, int pixelsHigh)
+{
+    if (pixelsWide <= 0 || pixelsHigh <= 0) {
+        log(kTag, "texture of size %dx%d rejected", pixelsWide, pixelsHigh);
+        return false;
+    }
+    releaseGLTexture();
+    std::vector<unsigned char>().swap(m_pixels);
+    m_pixelsWide = pixelsWide;
+    m_pixelsHigh = pixelsHigh;
+    m_premultiplied = true;
+    m_opaque = false;
+    return true;
+}
+
 void Texture2D::setSourcePath(const std::string& fullPath)
 {
     m_sourcePath = fullPath;

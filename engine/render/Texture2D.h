@@ -29,6 +29,9 @@ public:
     bool initWithImage(Image* image);
     // From width x height premultiplied RGBA8 pixels (rows from the top).
     bool initWithData(const unsigned char* rgba, int pixelsWide, int pixelsHigh);
+    // A size without pixels, for a host that never draws
+    // (GLContext::isDrawingDisabled): it is never uploaded.
+    bool initWithSizeOnly(int pixelsWide, int pixelsHigh);
 
     int getPixelsWide() const { return m_pixelsWide; }
     int getPixelsHigh() const { return m_pixelsHigh; }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/GLContext.h"
 #include "engine/render/Image.h"
 #include "engine/render/PictureDecodeAhead.h"
 #include "engine/render/Texture2D.h"
@@ -29,6 +30,7 @@ TextureCache::~TextureCache() { removeAllTextures(); }
 
 void TextureCache::decodeAhead(const std::vector<std::string>& paths)
 {
+    if (GLContext::isDrawingDisabled()) return;  // nothing is decoded at all
     std::vector<std::string> fullPaths;
     for (const std::string& path : paths) {
         if (path.empty()) continue;
@@ -49,6 +51,10 @@ Texture2D* TextureCache::addImage(const std::string& path)
     std::string fullPath = FileUtils::getInstance()->fullPathForFilename(path);
     auto it = m_textures.find(fullPath);
     if (it != m_textures.end()) return it->second.get();
+    if (GLContext::isDrawingDisabled()) {
+        if (Texture2D* texture = addSizeOnly(fullPath)) return texture;
+        // An unreadable header takes the ordinary path, which reports it.
+    }
 
     Image* image = Image::create();
     Image::Decoded ahead;
@@ -64,6 +70,18 @@ Texture2D* TextureCache::addImage(const std::string& path)
     texture->setSourcePath(fullPath);
     if (!texture->initWithImage(image)) return nullptr;
     image->releaseData();
+    m_textures.emplace(fullPath, texture);
+    return texture;
+}
+
+Texture2D* TextureCache::addSizeOnly(const std::string& fullPath)
+{
+    const std::vector<unsigned char> bytes = FileUtils::getInstance()->getFileData(fullPath, "rb");
+    int width = 0, height = 0;
+    if (!Image::readSize(bytes.data(), bytes.size(), width, height)) return nullptr;
+    Texture2D* texture = Texture2D::create();
+    texture->setSourcePath(fullPath);
+    if (!texture->initWithSizeOnly(width, height)) return nullptr;
     m_textures.emplace(fullPath, texture);
     return texture;
 }

@@ -47,6 +47,8 @@ public:
     size_t count() const { return m_textures.size(); }
 
 private:
+    // With drawing disabled: the picture's size from its header, no pixels.
+    Texture2D* addSizeOnly(const std::string& fullPath);
     TextureCache() = default;
     ~TextureCache();
     std::map<std::string, RefPtr<Texture2D>> m_textures;

@@ -80,12 +80,12 @@ TEST(BotReport, SamplesEveryTenSecondsAndWritesTheRounds)
         v->coins = static_cast<int>(t);
         report.observe(*v, 1234);
     }
-    report.endRound("died", 1, 3);
+    report.endRound("died", 1, 3, 2345);
     ASSERT_EQ(4u, report.rows().size());
     EXPECT_EQ("sample,difficult,42,1,10.00,0,0,0,0,0,0,0,10,0,0,0,,1234", report.rows()[0]);
     EXPECT_EQ(0u, report.rows()[1].find("sample,difficult,42,1,20.00,"));
     EXPECT_EQ(0u, report.rows()[2].find("sample,difficult,42,1,30.00,"));
-    EXPECT_EQ("round,difficult,42,1,31.00,0,0,0,0,0,0,0,31,0,0,1,died,0", report.rows()[3]);
+    EXPECT_EQ("round,difficult,42,1,31.00,0,0,0,0,0,0,0,31,0,0,1,died,2345", report.rows()[3]);
     EXPECT_NE(std::string::npos, report.lastSummary().find("ended at 31.0 s: died"));
 
     // A second round starts its clock and counts again.

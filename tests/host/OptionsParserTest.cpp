@@ -113,6 +113,8 @@ TEST(OptionsParser, BadValuesAreRejectedWithAClearMessage)
         {{"--project", ""}, {"--project"}},
         {{"--data-dir="}, {"--data-dir"}},
         {{"--headless=yes"}, {"--headless takes no value"}},
+        {{"--no-draw", "--screenshot", "5:a.png"}, {"--screenshot cannot go with --no-draw"}},
+        {{"--bot-seconds", "0"}, {"--bot-seconds", "'0'"}},
         {{"--fly"}, {"unknown option '--fly'"}},
         {{"extra"}, {"unknown option 'extra'"}},
         {{"--frames", "100", "--screenshot", "101:late.png"}, {"--screenshot", "101", "(100)"}},
@@ -170,4 +172,16 @@ TEST(OptionsParser, DevicesRecordingAndReplay)
             EXPECT_NE(error.find(c.expect), std::string::npos) << error;
         }
     }
+}
+
+// --no-draw is a headless run without any context; the bot's limit is in
+// seconds of game time.
+TEST(OptionsParser, NoDrawImpliesHeadlessAndTheBotLimitIsGameTime)
+{
+    PlayerOptions o;
+    std::string error;
+    ASSERT_TRUE(parse({"--no-draw", "--bot", "--bot-seconds=180.5"}, o, error)) << error;
+    EXPECT_TRUE(o.noDraw);
+    EXPECT_TRUE(o.headless);
+    EXPECT_DOUBLE_EQ(180.5, o.bot.roundSeconds);
 }

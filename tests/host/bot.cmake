@@ -28,3 +28,13 @@ foreach(row
       -DSTATE=${HOST_FIXTURES}/state-dump.lua -P ${CMAKE_CURRENT_SOURCE_DIR}/host/RecordReplay.cmake)
   set_tests_properties(host_bot_replay_${name} PROPERTIES TIMEOUT 300)
 endforeach()
+
+# The same bot round drawn and not drawn (--no-draw): identical figures,
+# script state and sounds. Seed 1's normal round has a death, a revive,
+# power-ups and the three special moves.
+add_test(NAME host_bot_no_draw_same_round
+  COMMAND ${CMAKE_COMMAND} -DPLAYER=$<TARGET_FILE:player> -DDIR=${HOST_RUNS}/bot_no_draw_same_round -DFRAMES=11000
+    "-DARGS=--seed|1|--fixed-dt|0.016667|--bot|--bot-mode|normal"
+    -DSTATE=${HOST_FIXTURES}/state-dump.lua -DAUDIO=${HOST_FIXTURES}/audio-dump.lua
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/host/NoDrawSameRound.cmake)
+set_tests_properties(host_bot_no_draw_same_round PROPERTIES TIMEOUT 300)

@@ -373,14 +373,25 @@ add_player_test(bot_round
   EXPECT "bot: round 1 \\(normal\\) ended at [0-9.]+ s: [a-z ]+; kills [1-9][0-9]* \\(by kind[^)]*\\), coins [1-9]"
   REJECT "\\[lua\\]" "bot: no revive dialog")
 add_player_test(bad_bot_mode FAIL ARGS --bot --bot-mode hard EXPECT "player: --bot-mode: expected normal or difficult")
+# Without drawing there is no frame to write.
+add_player_test(no_draw_screenshot FAIL ARGS --no-draw --frames 5 --screenshot 5:@DIR@/x.png
+  EXPECT "player: --screenshot cannot go with --no-draw: nothing is drawn")
 
-# The balancing tool on two short rounds (one per mode): its CSV, and its
-# plots where gnuplot is installed.
-find_program(GNUPLOT gnuplot)
-add_test(NAME host_balance_two_rounds
+# The balancing tool on short rounds: variants (one failing), its CSV,
+# curves, table and plots, and the GNU parallel path on this machine and
+# through SSH to 127.0.0.1 (a test sshd of its own; skipped without one).
+add_test(NAME host_balance_variants
   COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/host/BalanceCheck.sh $<TARGET_FILE:balance> $<TARGET_FILE:player>
-    ${HOST_RUNS}/balance_two_rounds "${GNUPLOT}")
-set_tests_properties(host_balance_two_rounds PROPERTIES TIMEOUT 300)
+    ${HOST_RUNS}/balance_variants ${HOST_FIXTURES})
+set_tests_properties(host_balance_variants PROPERTIES TIMEOUT 300)
+add_test(NAME host_balance_ssh
+  COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/host/BalanceSsh.sh $<TARGET_FILE:balance> $<TARGET_FILE:player>
+    ${HOST_RUNS}/balance_ssh ${HOST_FIXTURES})
+set_tests_properties(host_balance_ssh PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77)
+add_executable(balance_tests ${CMAKE_CURRENT_SOURCE_DIR}/host/BalanceFiguresTest.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/support/TestMain.cpp)
+target_link_libraries(balance_tests PRIVATE balance_core engine GTest::gtest)
+gtest_discover_tests(balance_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 
 # Soak: a bot session of 30 minutes of game time under ASan, UBSan and
 # LSan, with its resident memory every minute. Only in a -DSANITIZE=ON

@@ -161,6 +161,40 @@ TEST_F(RenderImageTest, JpegDecodesOpaqueWhateverTheFileIsCalled)
     std::filesystem::remove(path);
 }
 
+// A host that never draws reads a picture's size from its header alone:
+// the decoder's size, and nothing for what the decoder would refuse.
+TEST_F(RenderImageTest, SizeFromTheHeaderAloneIsTheDecodedSize)
+{
+    const std::vector<unsigned char> png = encodePng(std::vector<unsigned char>(5 * 3 * 4, 255), 5, 3);
+    const std::vector<unsigned char> jpeg = encodeJpeg(24, 9, 1, 2, 3);
+    const std::vector<unsigned char> gif = {'G', 'I', 'F', '8', '9', 'a', 0, 0};
+    // Column meaning: name, bytes, whether a size is read, its width and height.
+    const struct {
+        const char* name;
+        std::vector<unsigned char> bytes;
+        bool read;
+        int width, height;
+    } cases[] = {{"png", png, true, 5, 3},
+                 {"jpeg", jpeg, true, 24, 9},
+                 {"png too large", withPngSize(png, 16384, 16384), false, 0, 0},
+                 {"jpeg too large", withJpegSize(jpeg, 16384, 16384), false, 0, 0},
+                 {"png cut in its header", std::vector<unsigned char>(png.begin(), png.begin() + 20), false, 0, 0},
+                 {"jpeg cut before its frame", std::vector<unsigned char>(jpeg.begin(), jpeg.begin() + 4), false, 0, 0},
+                 {"gif", gif, false, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int w = 0, h = 0;
+        ASSERT_EQ(c.read, Image::readSize(c.bytes.data(), c.bytes.size(), w, h));
+        if (!c.read) continue;
+        EXPECT_EQ(c.width, w);
+        EXPECT_EQ(c.height, h);
+        Image* decoded = Image::create();
+        ASSERT_TRUE(decoded->initWithImageData(c.bytes.data(), c.bytes.size()));
+        EXPECT_EQ(decoded->getWidth(), w);
+        EXPECT_EQ(decoded->getHeight(), h);
+    }
+}
+
 TEST_F(RenderImageTest, BadDataFailsWithALogLineAndLeavesTheImageEmpty)
 {
     std::vector<unsigned char> png = encodePng({1, 2, 3, 255}, 1, 1);

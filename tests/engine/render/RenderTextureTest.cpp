@@ -44,6 +44,7 @@ protected:
     }
     void TearDown() override
     {
+        GLContext::setDrawingDisabled(false);
         TextureCache::getInstance()->removeAllTextures();
         FileUtils::getInstance()->setResourceRoot(oldRoot);
         std::filesystem::remove_all(dir);
@@ -184,6 +185,28 @@ TEST_F(RenderTextureTest, MissingOrBrokenPictureGivesNullAndALogLine)
         EXPECT_FALSE(logLines.empty());
     }
     EXPECT_EQ(TextureCache::getInstance()->count(), 0u);
+}
+
+// With drawing disabled the cache measures pictures instead of decoding
+// them: the same sizes, and a broken one still reported.
+TEST_F(RenderTextureTest, DrawingDisabledMeasuresInsteadOfDecoding)
+{
+    GLContext::setDrawingDisabled(true);
+    TextureCache* cache = TextureCache::getInstance();
+    cache->decodeAhead({"pics/a.png", "pics/b.png"});
+    Texture2D* a = cache->addImage("pics/a.png");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->getContentSize(), Size(26, 37));
+    EXPECT_EQ(cache->addImage("pics/a.png"), a);
+    EXPECT_EQ(cache->addImage("pics/b.png")->getContentSize(), Size(8, 4));
+
+    std::filesystem::path broken = dir + "/pics/broken.png";
+    FILE* f = std::fopen(broken.c_str(), "wb");
+    std::fputs("not a picture", f);
+    std::fclose(f);
+    logLines.clear();
+    EXPECT_EQ(cache->addImage("pics/broken.png"), nullptr);
+    EXPECT_FALSE(logLines.empty());
 }
 
 class RenderTextureGLTest : public testsupport::HeadlessGLFixture {

@@ -75,10 +75,12 @@ add_player_test(demo_title
   REJECT "\\[lua\\]"
   PNGS @DIR@/title.png)
 
-# A main script that fails: logged, and the frames go on.
-add_player_test(failing_main_script
-  ARGS --project ${HOST_FIXTURES}/failing-main ${HEADLESS} --frames 120 --stats
-  EXPECT "the main script fails on purpose" "\"frames\":120,")
+# A main script that fails leaves nothing to play: headless, its error
+# with the file, line and traceback on stderr, and a failed run.
+add_player_test(failing_main_script FAIL
+  ARGS --project ${HOST_FIXTURES}/failing-main ${HEADLESS} --frames 120
+  EXPECT "player: the main script failed:\nscripts/main.lua:5: the main script fails on purpose\nstack traceback:"
+    "scripts/main.lua:5: in main chunk")
 
 # Every global function the library calls exists, and what it hands to a
 # setter comes back in the tables.

@@ -39,16 +39,21 @@ std::vector<StoreValue> ReplayStore::snapshot(GameLibrary& library)
 
 std::string ReplayStore::differences(const std::vector<StoreValue>& recorded, const std::vector<StoreValue>& now)
 {
+    // A few named, the rest counted: a fresh store differs in every key.
+    constexpr int kNamed = 4;
     std::string out;
+    int differing = 0;
     for (const StoreValue& then : recorded) {
         const StoreValue* here = nullptr;
         for (const StoreValue& candidate : now)
             if (candidate.key == then.key) here = &candidate;
         const bool same = here && here->present == then.present && (!then.present || here->value == then.value);
         if (same) continue;
+        if (++differing > kNamed) continue;
         if (!out.empty()) out += "; ";
         out += printableText(then.key) + ": recorded " + shown(&then) + ", here " + shown(here);
     }
+    if (differing > kNamed) out += "; and " + std::to_string(differing - kNamed) + " more";
     return out;
 }
 

@@ -19,8 +19,9 @@ public:
     static std::vector<std::string> keys();
     // The values of keys() in the library's store (opened if need be).
     static std::vector<StoreValue> snapshot(GameLibrary& library);
-    // "" when every recorded value is as now; else the differing keys,
-    // "KEY: recorded A, here B" joined by "; " (a missing key reads "none").
+    // "" when every recorded value is as now; else the first differing
+    // keys, "KEY: recorded A, here B" joined by "; " (a missing key reads
+    // "none"), and how many more differ.
     static std::string differences(const std::vector<StoreValue>& recorded, const std::vector<StoreValue>& now);
 };
 

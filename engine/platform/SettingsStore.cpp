@@ -83,6 +83,7 @@ bool SettingsStore::open(const std::string& path)
 {
     close();
     m_saveProblem.clear();
+    m_problemLasts = false;
     m_readOnly = false;
     for (int attempt = 0; attempt < 2; ++attempt) {
         sqlite3* db = nullptr;
@@ -153,17 +154,18 @@ void SettingsStore::checkWritable(const std::string& path)
     std::string dir = FileUtils::directoryOf(path);
     if (dir.empty()) dir = ".";
     if (m_readOnly || ::access(path.c_str(), W_OK) != 0)
-        noteSaveProblem("the file \"" + path + "\" is read-only");
+        noteSaveProblem("the file \"" + path + "\" is read-only", true);
     else if (::access(dir.c_str(), W_OK) != 0)
         // SQLite writes its journal beside the store.
-        noteSaveProblem("the folder \"" + dir + "\" is read-only");
+        noteSaveProblem("the folder \"" + dir + "\" is read-only", true);
 }
 
-void SettingsStore::noteSaveProblem(const std::string& why)
+void SettingsStore::noteSaveProblem(const std::string& why, bool lasting)
 {
     if (!m_saveProblem.empty()) return;
     m_saveProblem = why;
-    log("settings", "progress cannot be saved: %s; playing on without saving", why.c_str());
+    m_problemLasts = lasting;
+    log("settings", "progress cannot be saved: %s", why.c_str());
 }
 
 bool SettingsStore::ensureOpen()
@@ -212,23 +214,28 @@ void SettingsStore::writeRaw(const char* key, const std::string& value)
     }
     sqlite3_bind_text(stmt, 1, key, -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(stmt, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(stmt) != SQLITE_DONE && m_saveProblem.empty())
-        log("settings", "cannot write \"%s\": %s%s", key, sqlite3_errmsg(m_db),
-            inTransaction() ? "" : "; the values set since the last flush are lost");
+    if (sqlite3_step(stmt) != SQLITE_DONE)
+        noteSaveProblem(std::string("cannot write \"") + key + "\": " + sqlite3_errmsg(m_db) +
+                            (inTransaction() ? "" : "; the values set since the last flush are lost"),
+                        false);
     sqlite3_finalize(stmt);
 }
 
 void SettingsStore::flush()
 {
     if (!inTransaction()) return;
-    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return;
+    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        // Saving works again (room on the disk): a later failure is said anew.
+        if (!m_problemLasts) m_saveProblem.clear();
+        return;
+    }
     const std::string reason = sqlite3_errmsg(m_db);
     // A busy commit leaves the transaction open and the next flush retries
     // it; after a full disk or an I/O error SQLite has rolled it back.
     if (inTransaction())
         log("settings", "flush failed: %s; kept for the next flush", reason.c_str());
     else
-        noteSaveProblem(reason);
+        noteSaveProblem("flush failed: " + reason + "; the values set since the last flush are lost", false);
 }
 
 int SettingsStore::getIntegerForKey(const char* key, int defaultValue)

@@ -127,10 +127,11 @@ function Dialogs.showResults(title)
     scene:addChild(heading)
 
     local mode = ActorLinShi_roundMode()
-    local modeLine = UI.label(Dialogs.MODE_NAMES[mode] or "", 22, {60, 30, 10})
-    modeLine:setPosition(cx, win.height - 100)
-    scene:addChild(modeLine)
     local x, y = 60, 350
+    local modeLine = UI.label(Dialogs.MODE_NAMES[mode] or "", 22, {150, 40, 20})
+    modeLine:setAnchorPoint(engine.Vec2(0, 0.5))
+    modeLine:setPosition(x, y + 38)
+    scene:addChild(modeLine)
     -- The tutorial's practice screens count their coins apart.
     local coins = d.B_JinBiNum
     if mode == Title.GAME_MODE_TUTORIAL and TutorialProbe then coins = coins + TutorialProbe:coins() end
@@ -142,7 +143,7 @@ function Dialogs.showResults(title)
     if bestKey then
         local best = d[bestKey]
         local newBest = d.B_Time > 0 and d.B_Time >= best
-        statRow(scene, x, y - 30 * #rows - 10, "Best time (" .. Dialogs.MODE_NAMES[mode]:lower() .. ")", best .. " s",
+        statRow(scene, x, y - 30 * #rows - 10, mode == 0 and "Best (difficult)" or "Best (normal)", best .. " s",
             {200, 60, 30})
         if newBest then
             local label = UI.label("New best!", 20, {220, 50, 30})

@@ -295,15 +295,24 @@ function Round.tutorialStarted(scene)
     skip:setTag(2)
     pause:setTag(3)
     menu:alignItemsHorizontally(8)
-    menu:setPosition(win.width - 150, win.height - 24)
+    -- Bottom right: the tutorial's own panels use the top and its stamina
+    -- bar the bottom left.
+    menu:setPosition(win.width - 150, 30)
     bar:addChild(menu, 0, 1)
     if desktop() then
-        local keys = UI.label("Desktop: the arrow keys or W A S D tilt the phone; hold the mouse button to dash; Esc pauses",
+        -- Under the tutorial's panel, which speaks of a phone.
+        local keys = UI.label("On the desktop: arrow keys or W A S D tilt, hold the mouse button to dash, Esc pauses",
             15, UI.WHITE)
-        local strip = UI.panel(win.width, 24, {0, 0, 0}, 140)
-        strip:setPosition(win.width / 2, 12)
+        local width = keys:getContentSize().width * keys:getScale()
+        local room = win.width - 120
+        if width > room then
+            keys:setScale(keys:getScale() * room / width)
+            width = room
+        end
+        local strip = UI.panel(width + 24, 24, {0, 0, 0}, 140)
+        strip:setPosition(win.width / 2, win.height - 112)
         bar:addChild(strip)
-        keys:setPosition(win.width / 2, 12)
+        keys:setPosition(win.width / 2, win.height - 112)
         bar:addChild(keys)
     end
     scene:addChild(bar, UI.Z_TRACKER, UI.TAG_TUTORIAL_BAR)

@@ -102,10 +102,6 @@ local function build(scene, onShown)
 
     local sound
     sound = UI.button(soundText(), 24, function()
-        if not soundDevice() then
-            UI.note("No sound device could be opened", UI.GOLD)
-            return
-        end
         local on = not link():getSound()
         link():setSound(on)
         local store = engine.SettingsStore:getInstance()
@@ -113,6 +109,10 @@ local function build(scene, onShown)
         store:flush()
         if on then link():boFangYinYue(2) end
         UI.setText(UI.buttonLabel(sound), soundText())
+        -- The switch still works, for when a device is there next time.
+        if not soundDevice() then
+            UI.note((on and "Sound on" or "Sound off") .. " - but no sound device could be opened", UI.GOLD)
+        end
     end, "blue", 0.8)
     -- By name, so a script (or a test driving the game) can press one.
     Title.items = {

@@ -246,20 +246,32 @@ local function watchProps()
     Round.props = now
 end
 
+-- A coin taken rings (the library plays no sound for it); at most one ring
+-- a frame however many came in.
+Round.COIN_SOUND = "musice/jinbi.mp3"
+local function watchCoins(mode)
+    local coins = RoundProbe:coins() + (mode == Title.GAME_MODE_TUTORIAL and TutorialProbe and TutorialProbe:coins() or 0)
+    if Round.coinsSeen and coins > Round.coinsSeen and Link:getInstance():getSound() then
+        engine.AudioEngine:getInstance():playEffect(Round.COIN_SOUND, false)
+    end
+    Round.coinsSeen = coins
+end
+
 function Round.tick()
     local mode = RoundProbe and RoundProbe:gameMode() or -1
     if mode == -1 then
-        Round.props, Round.lastTime = nil, nil
+        Round.props, Round.lastTime, Round.coinsSeen = nil, nil, nil
         return
     end
     local scene = UI.runningScene()
     if mode == Title.GAME_MODE_TUTORIAL then Round.tutorialFrame(scene) end
     -- A new round: the props seen belong to the one before.
     local t = RoundProbe:gameTime()
-    if Round.lastTime and t < Round.lastTime then Round.props = nil end
+    if Round.lastTime and t < Round.lastTime then Round.props, Round.coinsSeen = nil, nil end
     Round.lastTime = t
     if RoundProbe:gameState() == 0 and mode ~= Title.GAME_MODE_TUTORIAL then liveMissions() end
     watchProps()
+    watchCoins(mode)
 end
 
 function Round.startWatching()

@@ -16,7 +16,7 @@ using assetgen::Wave;
 
 constexpr int kEffectKbps = 64;
 constexpr int kMusicKbps = 80;
-constexpr float kMusicPeak = 0.4f;
+constexpr float kMusicPeak = 0.35f;
 
 Tone tone(Wave w, float start, float dur, float f0, float f1, float vol, Envelope env = Envelope())
 {
@@ -64,10 +64,11 @@ using Maker = Sound (*)();
 struct Effect {
     const char* file;
     Maker make;
-    // Music peaks at kMusicPeak and plays under the effects: together they
-    // stay below full scale (measured through SDL's disk driver), so the
-    // mix never clips. Lower for sounds played often or many at once.
-    float peak = 0.5f;
+    // Music peaks at kMusicPeak and plays under the effects: the music, an
+    // effect and the gun that fires all the time stay below full scale
+    // together (measured through SDL's disk driver). Lower for sounds
+    // played often or many at once.
+    float peak = 0.4f;
 };
 
 // --- effects -------------------------------------------------------------
@@ -327,19 +328,20 @@ Sound startJingle()
     return s;
 }
 
-// File, recipe, peak level.
+// File, recipe, peak level. The sword storm plays its sound once per sword,
+// twenty in the same frame: each copy is a twentieth of what is heard.
 const Effect kEffects[] = {
-    {"musice/jinbi.mp3", coinDing, 0.3f},       {"musice/dianjicanting.mp3", click},          {"musice/douzhuanxingyi.mp3", vortex},
-    {"musice/dugujiujian.mp3", swordShing, 0.2f}, {"musice/huimiedanmu.mp3", cannonUp},
+    {"musice/jinbi.mp3", coinDing, 0.25f},       {"musice/dianjicanting.mp3", click},          {"musice/douzhuanxingyi.mp3", vortex},
+    {"musice/dugujiujian.mp3", swordShing, 0.025f}, {"musice/huimiedanmu.mp3", cannonUp},
     {"musice/huowangtianluo.mp3", fireRing},      {"musice/huoyuntieqiu.mp3", ironBall},
     {"musice/jiateyingjiqiang.mp3", gatlingUp},   {"musice/lanhuafuxueshou.mp3", sunflower},
     {"musice/paishandaohai.mp3", palmSlam},       {"musice/rulaishenzhang.mp3", gong},
     {"musice/shenlonghuti.mp3", dragonRoar},      {"musice/shuangxuefenfeixie.mp3", shoeSwish},
-    {"musice/sishentanke.mp3", tankShell, 0.35f}, {"musice/wanfaguizong.mp3", shiftMagic},
-    {"musice/xianglongbangfa.mp3", staffSpin},    {"musice/xiaomibuqiang.mp3", bubblePop, 0.3f},
+    {"musice/sishentanke.mp3", tankShell, 0.3f}, {"musice/wanfaguizong.mp3", shiftMagic},
+    {"musice/xianglongbangfa.mp3", staffSpin},    {"musice/xiaomibuqiang.mp3", bubblePop, 0.2f},
     {"musice/xuanmingshenzhang.mp3", iceChimes},  {"musice/xuanmingzhidun.mp3", bellShield},
-    {"musice/yiyangzhi.mp3", flowerStrike, 0.4f}, {"musice/yiyangzhiA.mp3", arrowBlast},
-    {"musice/yiyangzhiB.mp3", swordHit, 0.4f},    {"musice/youmingmanbu.mp3", dash},
+    {"musice/yiyangzhi.mp3", flowerStrike, 0.3f}, {"musice/yiyangzhiA.mp3", arrowBlast},
+    {"musice/yiyangzhiB.mp3", swordHit, 0.3f},    {"musice/youmingmanbu.mp3", dash},
     {"musice/yuezhishentu.mp3", moonRabbit},      {"musice/zhujiaosewang.mp3", heroDown},
     {"musice/zixiashengong.mp3", freeze},         {"musice/youxikaishi.mp3", startJingle},
 };

@@ -3,11 +3,12 @@
 # per mode, the Back key, errors and a store that cannot be written.
 
 # The tracker's figures move while the round runs: "Survive 60 seconds"
-# follows the round's clock (and the library reads the same "B_Time").
+# follows the round's clock (and the library reads the same "B_Time");
+# coins taken ring.
 add_player_test(screens_tracker_live
   ARGS ${HEADLESS} --frames 2400 --bot --bot-revives 0
     "--exec-at" "1:renwu_t.JiaoCheng_Tag = 1000"
-    "--exec-at" "2400:assert(RoundProbe:gameState() == 0, 'the round is over') local s = Missions.slot(2) assert(s.id == 7 and s.progress == math.floor(RoundProbe:gameTime()) and s.progress >= 30, 'survive ' .. s.progress .. ' at ' .. RoundProbe:gameTime()) assert(Actor_LinShi_Data_t.B_Time == s.progress)"
+    "--exec-at" "2400:assert(RoundProbe:gameState() == 0, 'the round is over') local s = Missions.slot(2) assert(s.id == 7 and s.progress == math.floor(RoundProbe:gameTime()) and s.progress >= 30, 'survive ' .. s.progress .. ' at ' .. RoundProbe:gameTime()) assert(Actor_LinShi_Data_t.B_Time == s.progress) local rung = 0 for _, r in ipairs(RoundProbe:audioRequests()) do if r.path:find('musice/jinbi.mp3', 1, true) then rung = rung + 1 end end assert(RoundProbe:coins() > 0 and rung > 0, 'no ring for ' .. RoundProbe:coins() .. ' coins')"
   REJECT "\\[lua\\]")
 
 # One notice at a time, on the dialog it answers: two at once leave one,

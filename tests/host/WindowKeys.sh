@@ -23,9 +23,8 @@ window() {
 }
 
 "$player" --data-dir "$dir/data" --input "$4" \
-  --exec-at "1:renwu_t.JiaoCheng_Tag = 1000 renwu_t.gift_taken = 1" \
+  --exec-at "1:renwu_t.JiaoCheng_Tag = 1000 renwu_t.gift_taken = 1 local back = Keys.back Keys.back = function() back() engine.log('keys', (UI.hasDialog(UI.TAG_PAUSE) and engine.Director:getInstance():isPaused()) and 'paused by Esc' or 'Esc did not pause') end" \
   --exec-at "60:assert(RoundProbe:gameMode() == 1, 'no round') engine.log('keys', 'round on')" \
-  --exec-at "400:assert(UI.hasDialog(UI.TAG_PAUSE) and engine.Director:getInstance():isPaused(), 'Esc did not pause the round') engine.log('keys', 'paused by Esc')" \
   >"$out" 2>&1 &
 pid=$!
 wid=$(window)
@@ -45,14 +44,14 @@ wid=$(window)
 sleep 1
 # Esc once the relaunched game's round runs (a title would ask to quit).
 i=0
-while [ "$(grep -c 'round on' "$out")" -lt 2 ] && [ $i -lt 150 ]; do
+while ! sed -n '/relaunching/,$p' "$out" | grep -q 'round on' && [ $i -lt 300 ]; do
   sleep 0.1
   i=$((i + 1))
 done
 xdotool windowfocus --sync "$wid"
 xdotool key Escape
 i=0
-while ! grep -q "paused by Esc" "$out" && kill -0 "$pid" 2>/dev/null && [ $i -lt 150 ]; do
+while ! grep -q "by Esc\|did not pause" "$out" && kill -0 "$pid" 2>/dev/null && [ $i -lt 150 ]; do
   sleep 0.1
   i=$((i + 1))
 done

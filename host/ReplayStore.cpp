@@ -11,10 +11,7 @@ namespace {
 constexpr int kFirstSkill = 2;
 constexpr int kLastSkill = 27;
 
-std::string shown(const StoreValue* value)
-{
-    return value && value->present ? printableText(value->value) : "none";
-}
+std::string shown(const StoreValue* value) { return value && value->present ? printableText(value->value) : "none"; }
 
 }  // namespace
 

@@ -331,19 +331,20 @@ Sound startJingle()
 // File, recipe, peak level. The sword storm plays its sound once per sword,
 // twenty in the same frame: each copy is a twentieth of what is heard.
 const Effect kEffects[] = {
-    {"musice/jinbi.mp3", coinDing, 0.25f},       {"musice/dianjicanting.mp3", click},          {"musice/douzhuanxingyi.mp3", vortex},
+    {"musice/dianjicanting.mp3", click},          {"musice/douzhuanxingyi.mp3", vortex},
     {"musice/dugujiujian.mp3", swordShing, 0.025f}, {"musice/huimiedanmu.mp3", cannonUp},
     {"musice/huowangtianluo.mp3", fireRing},      {"musice/huoyuntieqiu.mp3", ironBall},
     {"musice/jiateyingjiqiang.mp3", gatlingUp},   {"musice/lanhuafuxueshou.mp3", sunflower},
     {"musice/paishandaohai.mp3", palmSlam},       {"musice/rulaishenzhang.mp3", gong},
     {"musice/shenlonghuti.mp3", dragonRoar},      {"musice/shuangxuefenfeixie.mp3", shoeSwish},
-    {"musice/sishentanke.mp3", tankShell, 0.3f}, {"musice/wanfaguizong.mp3", shiftMagic},
+    {"musice/sishentanke.mp3", tankShell, 0.3f},  {"musice/wanfaguizong.mp3", shiftMagic},
     {"musice/xianglongbangfa.mp3", staffSpin},    {"musice/xiaomibuqiang.mp3", bubblePop, 0.2f},
     {"musice/xuanmingshenzhang.mp3", iceChimes},  {"musice/xuanmingzhidun.mp3", bellShield},
     {"musice/yiyangzhi.mp3", flowerStrike, 0.3f}, {"musice/yiyangzhiA.mp3", arrowBlast},
     {"musice/yiyangzhiB.mp3", swordHit, 0.3f},    {"musice/youmingmanbu.mp3", dash},
     {"musice/yuezhishentu.mp3", moonRabbit},      {"musice/zhujiaosewang.mp3", heroDown},
     {"musice/zixiashengong.mp3", freeze},         {"musice/youxikaishi.mp3", startJingle},
+    {"musice/jinbi.mp3", coinDing, 0.25f},
 };
 
 // --- music ---------------------------------------------------------------

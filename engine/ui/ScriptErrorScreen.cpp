@@ -85,8 +85,8 @@ void ScriptErrorScreen::showBanner(const std::string& error)
     scene->removeChildByTag(kBannerTag, true);
     const Size win = Director::getInstance()->getWinSize();
     const ScriptErrorPlace place = parseScriptError(error);
-    std::string text = "Script error: " + (place.file.empty() ? "" : place.file + ":" + std::to_string(place.line) + ": ") +
-                       place.message;
+    std::string text = "Script error: " +
+                       (place.file.empty() ? "" : place.file + ":" + std::to_string(place.line) + ": ") + place.message;
     if (text.size() > 160) text = text.substr(0, 157) + "...";
     const float height = 26.f;
     Node* banner = SolidRect::create(Size(win.width, height), Color4F(0.45f, 0.05f, 0.05f, 0.85f));
@@ -97,8 +97,8 @@ void ScriptErrorScreen::showBanner(const std::string& error)
         label->setPosition(8, height / 2);
         banner->addChild(label);
     }
-    banner->runAction(Sequence::create({DelayTime::create(kBannerSeconds),
-                                       CallFunc::create([](Node* node) { node->removeFromParent(); })}));
+    banner->runAction(Sequence::create(
+        {DelayTime::create(kBannerSeconds), CallFunc::create([](Node* node) { node->removeFromParent(); })}));
     scene->addChild(banner, 1 << 30, kBannerTag);
 }
 

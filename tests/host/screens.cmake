@@ -94,3 +94,12 @@ add_player_test(screens_replay_warns_of_store AFTER screens_record_notes_store
 add_player_test(screens_replay_same_store AFTER screens_replay_warns_of_store
   ARGS --headless --data-dir ${recorded}/data --replay ${recorded}/session.txt --frames 1
   REJECT "warning: the settings store")
+
+# The revive dialog follows the coins: a mission paid out while it is open
+# redraws it with the new count (its notice on it), and a revive the coins
+# do not reach looks unusable.
+add_player_test(screens_revive_follows_coins
+  ARGS ${HEADLESS} --frames 30
+    "--exec-at" "2:renwu_t.JiaoCheng_Tag = 1000 Title.startRound(1)"
+    "--exec-at" "20:Round.revives = 2 renwu_t.jinbi = 10 fuhuo_UI() local shown = Dialogs.reviveCoinsShown renwu_1_jin_du(30) assert(Dialogs.reviveCoinsShown == shown + 100, 'coins shown ' .. Dialogs.reviveCoinsShown) assert(UI.looksUnusable(UI.dialogButton(UI.TAG_REVIVE, 'Revive'))) assert(UI.runningScene():getChildByTag(UI.TAG_REVIVE):getChildByTag(UI.TAG_NOTE), 'no notice on the dialog')"
+  REJECT "\\[lua\\]")

@@ -44,10 +44,11 @@ local function finish(k)
         renwu_t[progressKey] = 0
     end
     Profile.save()
+    -- The revive dialog first: the note then sits on the dialog as redrawn.
+    if Dialogs and Dialogs.refreshRevive then Dialogs.refreshRevive() end
     if UI and UI.note then
         UI.note("Mission done: " .. RenWu_describe(id) .. "  +" .. reward .. " coins", UI.GOLD)
     end
-    if Dialogs and Dialogs.refreshRevive then Dialogs.refreshRevive() end
 end
 
 -- Progress of slot k as the library hands it over; stored as given.

@@ -9,8 +9,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/script/LuaEngine.h"
 #include "engine/script/LuaStack.h"
+#include "engine/script/ScriptErrors.h"
+#include "engine/ui/ScriptErrorScreen.h"
 
 namespace {
+
+const char* const kErrorHint = "Fix the script and press Ctrl+R to load the package again.";
 
 // The path as the body of a double-quoted Lua string.
 std::string luaQuoted(const std::string& text)
@@ -85,5 +89,19 @@ void StartupCall::startup()
 
     std::string define = "__LUA_STARTUP_FILE__=\"" + luaQuoted(path) + "\"";
     luaEngine->executeString(define.c_str());
+    engine::ScriptErrors* errors = engine::ScriptErrors::getInstance();
+    const unsigned before = errors->count();
     luaEngine->executeScriptFile(path.c_str());
+    // A failed main script leaves nothing to play: the error stays on the
+    // screen instead of an empty scene.
+    if (errors->count() != before) {
+        mainScriptError() = errors->last();
+        director->replaceScene(engine::ScriptErrorScreen::create(errors->last(), kErrorHint));
+    }
+}
+
+std::string& StartupCall::mainScriptError()
+{
+    static std::string error;
+    return error;
 }

@@ -20,6 +20,10 @@ public:
     // The full main-script path with "/" separators.
     static std::string mainScriptPath(const std::string& configuredPath);
 
+    // The error (with its traceback) of a main script that failed in this
+    // process; "" when it ran.
+    static std::string& mainScriptError();
+
 private:
     explicit StartupCall(AppDelegate* delegate) : m_Delegate(delegate) {}
 

@@ -136,6 +136,11 @@ bool GameLibrary::resolve(std::string& error)
     RESOLVE(accelerate, game_accelerate);
     RESOLVE(enterBackground, game_enter_background);
     RESOLVE(enterForeground, game_enter_foreground);
+    RESOLVE(keyBack, game_key_back);
+    RESOLVE(quitRequested, game_quit_requested);
+    RESOLVE(startupError, game_startup_error);
+    RESOLVE(setScriptErrorBanners, game_set_script_error_banners);
+    RESOLVE(settingsValue, game_settings_value);
     RESOLVE(execLua, game_exec_lua);
     RESOLVE(queryLua, game_query_lua);
     RESOLVE(nodeCount, game_node_count);
@@ -196,6 +201,24 @@ void GameLibrary::accelerate(double x, double y, double z, double timestamp)
 void GameLibrary::enterBackground() { m_entries.enterBackground(); }
 void GameLibrary::enterForeground() { m_entries.enterForeground(); }
 int GameLibrary::execLua(const std::string& code) { return m_entries.execLua(code.c_str()); }
+void GameLibrary::keyBack() { m_entries.keyBack(); }
+bool GameLibrary::quitRequested() { return m_entries.quitRequested() != 0; }
+void GameLibrary::setScriptErrorBanners(bool on) { m_entries.setScriptErrorBanners(on ? 1 : 0); }
+
+std::string GameLibrary::startupError()
+{
+    std::vector<char> text(16384);
+    if (m_entries.startupError(text.data(), static_cast<int>(text.size())) == 0) return "";
+    return text.data();
+}
+
+bool GameLibrary::settingsValue(const std::string& key, std::string& value)
+{
+    char text[1024];
+    const bool found = m_entries.settingsValue(key.c_str(), text, static_cast<int>(sizeof text)) != 0;
+    value = found ? text : "";
+    return found;
+}
 
 bool GameLibrary::queryLua(const std::string& code, std::string& result)
 {

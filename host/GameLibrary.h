@@ -54,6 +54,13 @@ public:
     void accelerate(double x, double y, double z, double timestamp);
     void enterBackground();
     void enterForeground();
+    void keyBack();
+    bool quitRequested();
+    // The main script's error, or "" when it ran.
+    std::string startupError();
+    void setScriptErrorBanners(bool on);
+    // False when the store has no such key.
+    bool settingsValue(const std::string& key, std::string& value);
     // 0 when the chunk ran; the library logs a failing chunk.
     int execLua(const std::string& code);
     // Runs a chunk that only looks and returns its first result as text
@@ -94,6 +101,11 @@ private:
         decltype(&game_accelerate) accelerate = nullptr;
         decltype(&game_enter_background) enterBackground = nullptr;
         decltype(&game_enter_foreground) enterForeground = nullptr;
+        decltype(&game_key_back) keyBack = nullptr;
+        decltype(&game_quit_requested) quitRequested = nullptr;
+        decltype(&game_startup_error) startupError = nullptr;
+        decltype(&game_set_script_error_banners) setScriptErrorBanners = nullptr;
+        decltype(&game_settings_value) settingsValue = nullptr;
         decltype(&game_exec_lua) execLua = nullptr;
         decltype(&game_query_lua) queryLua = nullptr;
         decltype(&game_node_count) nodeCount = nullptr;

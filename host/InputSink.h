@@ -15,6 +15,8 @@ public:
     virtual void enterBackground() = 0;
     virtual void enterForeground() = 0;
     virtual void loseGLContext() = 0;
+    // The phone's Back key (Esc): what it does is the game's business.
+    virtual void backKey() = 0;
     virtual void quit() = 0;
 };
 

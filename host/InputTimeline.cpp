@@ -33,6 +33,7 @@ const KindName kKinds[] = {
     {"background", InputKind::Background, false},
     {"foreground", InputKind::Foreground, false},
     {"context-lost", InputKind::ContextLost, false},
+    {"back", InputKind::Back, false},
     {"dt", InputKind::Dt, true},
 };
 
@@ -178,7 +179,7 @@ bool InputTimeline::parseLine(const std::string& rawLine, int number, std::strin
     }
     if (!kind) {
         error = at(number) + "unknown event '" + printableText(w[1]) +
-                "' (tilt, touch-down, touch-move, touch-up, background, foreground, context-lost, dt)";
+                "' (tilt, touch-down, touch-move, touch-up, background, foreground, context-lost, back, dt)";
         return false;
     }
     event.kind = kind->kind;
@@ -228,6 +229,18 @@ bool InputTimeline::parseHeaderLine(const std::vector<std::string>& w, int numbe
         }
         m_header.hasDtMode = true;
         m_header.fixedDt = 0.0;
+        return true;
+    }
+    if (key == "store") {
+        if (w.size() < 2 || w.size() > 3) {
+            error = at(number) + "store needs a key and, when the key was there, its value";
+            return false;
+        }
+        StoreValue entry;
+        entry.key = w[1];
+        entry.present = w.size() == 3;
+        if (entry.present) entry.value = w[2];
+        m_header.store.push_back(entry);
         return true;
     }
     if (key == "seed") {

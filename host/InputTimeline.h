@@ -1,9 +1,11 @@
 // A scripted input timeline for automated runs: one event per line,
 // "FRAME tilt X Y", "FRAME touch-down|touch-move|touch-up X Y",
 // "FRAME background", "FRAME foreground", "FRAME context-lost",
-// "FRAME dt SECONDS". A recording also carries how it ran, in lines
-// without a frame: "seed N", "frame WxH", "fixed-dt SECONDS" or
-// "measured-dt", "frames N" (read by --replay; --input skips them).
+// "FRAME back" (the phone's Back key), "FRAME dt SECONDS". A recording also
+// carries how it ran, in lines without a frame: "seed N", "frame WxH",
+// "fixed-dt SECONDS" or "measured-dt", "store KEY [VALUE]" (a settings
+// value the session found, none without VALUE), "frames N" (read by
+// --replay; --input skips them).
 #pragma once
 
 #include <string>
@@ -11,7 +13,7 @@
 
 namespace host {
 
-enum class InputKind { Tilt, TouchDown, TouchMove, TouchUp, TouchCancel, Background, Foreground, ContextLost, Dt };
+enum class InputKind { Tilt, TouchDown, TouchMove, TouchUp, TouchCancel, Background, Foreground, ContextLost, Back, Dt };
 
 struct InputEvent {
     long frame = 0;
@@ -19,6 +21,13 @@ struct InputEvent {
     float x = 0.f;  // touches: frame pixels, origin top-left; tilt: g; dt: seconds
     float y = 0.f;
     int line = 0;   // where it was written, for messages
+};
+
+// A settings value as a recorded session found it.
+struct StoreValue {
+    std::string key;
+    bool present = false;
+    std::string value;
 };
 
 // How a recorded session ran; each part is there only when the file says it.
@@ -31,6 +40,7 @@ struct RecordingHeader {
     bool hasDtMode = false;
     double fixedDt = 0.0;  // 0: measured, each frame's dt is in the timeline
     long frames = 0;       // 0: not said (a recording that was cut short)
+    std::vector<StoreValue> store;  // what the replay depends on, in file order
 };
 
 class InputTimeline {

@@ -21,6 +21,7 @@
 #include "host/PlayerArgsTable.h"
 #include "host/PrintableText.h"
 #include "host/Relaunch.h"
+#include "host/ReplayStore.h"
 #include "host/ScreenshotWriter.h"
 #include "host/SdlGLContext.h"
 #include "host/WindowInput.h"
@@ -217,11 +218,9 @@ bool Player::prepareDataDir(std::string& error)
         error = "cannot create the data directory '" + m_dataDir + "'";
         return false;
     }
+    // A read-only one is played from as it is: the library says once that
+    // progress cannot be saved.
     m_dataDir = absolute(m_dataDir);
-    if (access(m_dataDir.c_str(), W_OK) != 0) {
-        error = "the data directory '" + m_dataDir + "' is not writable";
-        return false;
-    }
     return true;
 }
 
@@ -282,8 +281,35 @@ void Player::boot()
     m_library.setAudioRecording(m_options.headless);
     // The scripts read the player's arguments from the first line of main.lua on.
     m_library.setPlayerArgs(m_options.arguments, PlayerArgsTable::fields(m_options, m_projectDir, m_dataDir));
+    // In the window a script error also shows over the game, not only on stderr.
+    m_library.setScriptErrorBanners(m_window != nullptr);
+    noteStoreDependencies();
     m_library.onLoad();
     m_library.nativeInit(m_options.frameWidth, m_options.frameHeight);
+    const std::string failure = m_library.startupError();
+    if (!failure.empty() && !m_window) {
+        // Headless nobody sees the error screen.
+        std::fprintf(stderr, "player: the main script failed:\n%s\n", failure.c_str());
+        m_fatal = true;
+    }
+}
+
+void Player::noteStoreDependencies()
+{
+    // Before the scripts run: the store as the session finds it.
+    if (m_recorder.isOpen() || !m_options.replayFile.empty()) {
+        const std::vector<StoreValue> now = ReplayStore::snapshot(m_library);
+        if (m_recorder.isOpen())
+            for (const StoreValue& value : now) m_recorder.storeValue(value);
+        if (!m_options.replayFile.empty()) {
+            const std::string differences = ReplayStore::differences(m_timeline.header().store, now);
+            if (!differences.empty())
+                std::fprintf(stderr,
+                             "player: warning: the settings store differs from the one the recording was made on "
+                             "(%s); the replay may play a different game\n",
+                             differences.c_str());
+        }
+    }
 }
 
 void Player::runFrames()
@@ -302,6 +328,10 @@ void Player::runFrames()
         runExecs(frame);
         m_stats.countFrame();
         if (m_quit || m_fatal) break;
+        if (m_library.quitRequested()) {
+            m_quit = true;
+            break;
+        }
         if (m_background) {
             // Like the phone, no frames are drawn while the game is away.
             m_framesRun = frame;
@@ -395,6 +425,9 @@ void Player::applyTimeline(long frame)
             break;
         case InputKind::ContextLost:
             loseGLContext();
+            break;
+        case InputKind::Back:
+            backKey();
             break;
         case InputKind::Dt:
             m_dtOverride = event.x;
@@ -492,6 +525,13 @@ void Player::enterForeground()
     m_lastFrameStart = -1.0;  // the time away is no frame's dt
     if (m_pacer) m_pacer->restart();
     m_library.enterForeground();
+}
+
+void Player::backKey()
+{
+    if (m_background) return;
+    m_recorder.event(m_frame, InputKind::Back);
+    m_library.keyBack();
 }
 
 void Player::loseGLContext()

@@ -46,6 +46,7 @@ public:
     void enterBackground() override;
     void enterForeground() override;
     void loseGLContext() override;
+    void backKey() override;
     void quit() override { m_quit = true; }
 
     // SimulatorCommands
@@ -56,6 +57,8 @@ public:
 
 private:
     bool prepare(std::string& error);
+    // Records (or, replaying, compares) the settings the round depends on.
+    void noteStoreDependencies();
     // --replay: the recording's timeline, and its seed, frame, dt and frame count.
     bool loadReplay(std::string& error);
     bool openRecording(std::string& error);

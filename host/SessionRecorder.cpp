@@ -27,7 +27,8 @@ bool SessionRecorder::open(const std::string& path, long seed, int frameWidth, i
     std::snprintf(dtLine, sizeof dtLine, "fixed-dt %.17g", fixedDt);
     line("# A session recorded by the player; play it back with: player --replay FILE");
     line("# It starts from the settings store as the session found it (give the replay one like it,");
-    line("# such as a fresh --data-dir, when the session began on a fresh one).");
+    line("# such as a fresh --data-dir, when the session began on a fresh one); the store lines say");
+    line("# what the round read there (a key without a value was not in it).");
     line("seed " + std::to_string(seed));
     line("frame " + formatFrameSize(frameWidth, frameHeight));
     line(m_measuredDt ? "measured-dt" : dtLine);
@@ -43,6 +44,12 @@ void SessionRecorder::line(const std::string& text)
 {
     if (!m_file) return;
     if (std::fputs(text.c_str(), m_file) < 0 || std::fputc('\n', m_file) == EOF) m_writeFailed = true;
+}
+
+void SessionRecorder::storeValue(const StoreValue& value)
+{
+    line("store " + value.key + (value.present ? " " + value.value : ""));
+    endFrame();
 }
 
 void SessionRecorder::event(long frame, InputKind kind, float x, float y)

@@ -24,6 +24,8 @@ public:
     bool open(const std::string& path, long seed, int frameWidth, int frameHeight, double fixedDt, std::string& error);
     bool isOpen() const { return m_file != nullptr; }
 
+    // A header line: a settings value the session found (before any frame).
+    void storeValue(const StoreValue& value);
     void event(long frame, InputKind kind, float x = 0.f, float y = 0.f);
     // The tilt the frame delivered; written only when it changed.
     void tilt(long frame, float x, float y);

@@ -1,6 +1,7 @@
 // The phone's tilt as the keyboard, a game controller or a timeline set
-// it, in g. A held key leans its axis towards +-0.5 g at a hand's pace;
-// letting go lets it settle back; the stick and the timeline set it at once.
+// it, in g. A held key leans its axis to +-0.5 g within a tenth of a
+// second and letting go levels it as quickly, so a key steers about as
+// promptly as a wrist; the stick and the timeline set it at once.
 #pragma once
 
 namespace host {
@@ -8,8 +9,8 @@ namespace host {
 class TiltModel {
 public:
     static constexpr float kFullTilt = 0.5f;    // g, the hero's top speed
-    static constexpr float kTiltRate = 1.5f;    // g per second while a key is held
-    static constexpr float kSettleRate = 2.0f;  // g per second back to rest
+    static constexpr float kTiltRate = 5.0f;    // g per second while a key is held: full tilt in 0.1 s
+    static constexpr float kSettleRate = 5.0f;  // g per second back to rest: level in 0.1 s
     static constexpr float kStickDeadZone = 0.15f;
 
     // Keys held this frame: negative and positive direction of each axis.

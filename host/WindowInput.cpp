@@ -145,8 +145,8 @@ void WindowInput::handleKey(const void* raw)
 {
     const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
     if (event.key.repeat || handleSimulatorKey(event.key.keysym.sym, event.key.keysym.mod)) return;
-    if (event.key.keysym.sym == SDLK_ESCAPE) {
-        m_sink.quit();
+    if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
+        m_sink.backKey();
     } else if (event.key.keysym.sym == SDLK_b) {
         m_backgroundByKey = !m_backgroundByKey;
         if (m_backgroundByKey) {

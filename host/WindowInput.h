@@ -3,8 +3,9 @@
 // phone, minimising or losing focus (or B) goes to the background and back
 // (a touch the window loses that way, or by the pointer leaving it with the
 // button held, is cancelled),
-// L loses the GL context, Esc or closing the window quits; F11, F12, F3
-// and Ctrl+R go to the simulator's commands.
+// L loses the GL context, Esc is the phone's Back key (the game decides:
+// a pause, a question before quitting), closing the window quits; F11,
+// F12, F3 and Ctrl+R go to the simulator's commands.
 #pragma once
 
 #include "host/InputSink.h"
@@ -24,8 +25,8 @@ public:
     // Handles every pending event.
     void poll();
     // Off during a replay: the recording is the game's only input, so the
-    // mouse, tilt keys, stick, B, L and the window's focus reach nothing
-    // (quitting and the simulator keys still work).
+    // mouse, tilt keys, stick, Esc, B, L and the window's focus reach
+    // nothing (Esc quits the replay; the simulator keys still work).
     void setGameInput(bool on) { m_gameInput = on; }
     // In the background nothing runs: waits for the next event (at most
     // timeoutMs) instead of spinning.

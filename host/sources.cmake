@@ -20,6 +20,7 @@ set(SOURCES
   PlayerArgsTable.cpp
   PrintableText.cpp
   Relaunch.cpp
+  ReplayStore.cpp
   ScreenshotWriter.cpp
   SdlGLContext.cpp
   SessionRecorder.cpp

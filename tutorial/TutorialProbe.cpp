@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "app/GameDataCount.h"
 #include "app/GlobalObj.h"
 #include "scene/MyGame.h"
 #include "tutorial/HelpTestLayer.h"
@@ -21,6 +22,8 @@ const char* const kPieces[] = {"CTmoney", "CTxiaogui", "CTmonster5", "CTShiDaoJu
 }  // namespace
 
 int TutorialProbe::step() { return GlobalObj::getInstance()->m_JiaoChengStep; }
+
+int TutorialProbe::coins() { return GameDataCount::getInstance()->getGetHelpTestMoneyN(); }
 bool TutorialProbe::running() { return GlobalObj::getInstance()->m_InJiaoCheng; }
 
 float TutorialProbe::energy()

@@ -28,4 +28,8 @@ public:
     // Whether the set piece of that name has been staged ("CTmoney" ...);
     // false for another name.
     static bool staged(const char* name);
+
+    // The coins collected on the tutorial's practice screens (counted
+    // apart from the round's coins).
+    static int coins();
 };

@@ -5,9 +5,11 @@ extern "C" {
 #include <lua.h>
 }
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
+#include "app/StartupCall.h"
 #include "app/host/PlayerArgsBuilder.h"
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
@@ -18,9 +20,12 @@ extern "C" {
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/ProgressTimer.h"
+#include "engine/scene/KeypadDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "engine/script/LuaEngine.h"
 #include "engine/script/LuaStack.h"
+#include "engine/script/ScriptErrors.h"
+#include "engine/ui/ScriptErrorScreen.h"
 #include "enemies/Monster.h"
 #include "player/Actor.h"
 #include "scene/GameLayer.h"
@@ -61,6 +66,14 @@ int viewList(engine::ObjectArray* list, GameViewObject* out, int capacity, KindO
         ++count;
     }
     return count;
+}
+
+void copyText(const std::string& text, char* out, int size)
+{
+    if (!out || size <= 0) return;
+    const size_t n = std::min(text.size(), static_cast<size_t>(size - 1));
+    std::memcpy(out, text.data(), n);
+    out[n] = '\0';
 }
 
 }  // namespace
@@ -137,6 +150,34 @@ void game_enter_background(void)
 void game_enter_foreground(void)
 {
     if (engine::Application* app = engine::Application::getInstance()) app->applicationWillEnterForeground();
+}
+
+void game_key_back(void) { engine::KeypadDispatcher::getInstance()->dispatch(engine::KeypadDispatcher::Key::Back); }
+
+int game_quit_requested(void) { return engine::Director::getInstance()->isQuitRequested() ? 1 : 0; }
+
+int game_startup_error(char* out, int size)
+{
+    const std::string& error = StartupCall::mainScriptError();
+    copyText(error, out, size);
+    return error.empty() ? 0 : 1;
+}
+
+void game_set_script_error_banners(int on)
+{
+    if (on)
+        engine::ScriptErrors::getInstance()->setListener(
+            [](const std::string& error) { engine::ScriptErrorScreen::showBanner(error); });
+    else
+        engine::ScriptErrors::getInstance()->setListener(nullptr);
+}
+
+int game_settings_value(const char* key, char* out, int size)
+{
+    engine::SettingsStore* store = engine::SettingsStore::getInstance();
+    const bool found = key && store->hasKey(key);
+    copyText(found ? store->getStringForKey(key) : std::string(), out, size);
+    return found ? 1 : 0;
 }
 
 int game_exec_lua(const char* code)

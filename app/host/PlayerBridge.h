@@ -63,6 +63,23 @@ void game_accelerate(double x, double y, double z, double timestamp);
 void game_enter_background(void);
 void game_enter_foreground(void);
 
+/* The phone's Back key: the scripts decide what it means on their screen. */
+void game_key_back(void);
+/* Whether the scripts asked to leave the application (Director requestQuit). */
+int game_quit_requested(void);
+
+/* When the main script failed at start-up: 1, and its error with the
+ * traceback copied into out (at most size - 1 bytes, NUL-terminated);
+ * 0 when it ran. */
+int game_startup_error(char* out, int size);
+/* Whether a script error raised later (from a frame or a touch) is shown as
+ * a small banner over the running scene, besides its log line. */
+void game_set_script_error_banners(int on);
+
+/* A value of the settings store as text: 1 and the value in out, or 0 when
+ * the key is absent (out is then ""). */
+int game_settings_value(const char* key, char* out, int size);
+
 /* Runs a Lua chunk on the game's Lua state; 0 on success. */
 int game_exec_lua(const char* code);
 /* Runs a Lua chunk that only looks (a query) and copies the string form of

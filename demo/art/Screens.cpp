@@ -65,6 +65,8 @@ Canvas button(const ButtonColours& k, bool pressed)
 const ButtonColours kGreen{0x8AE05A, 0x2E9A36, 0x174A12};
 const ButtonColours kRedButton{0xFF8A6A, 0xC8322A, 0x5A120A};
 const ButtonColours kBlue{0x8ACDF0, 0x3A72B8, 0x142E5A};
+// A button that can do nothing now (a skill at its top level, too few coins).
+const ButtonColours kGreyButton{0xC8C8C0, 0x8A8A84, 0x4A4A46};
 
 Canvas barBack()
 {
@@ -191,6 +193,7 @@ void addScreenRecipes(assetgen::Catalog& catalog)
         {"ui/button_red_on.png", [] { return button(kRedButton, true); }},
         {"ui/button_blue.png", [] { return button(kBlue, false); }},
         {"ui/button_blue_on.png", [] { return button(kBlue, true); }},
+        {"ui/button_grey.png", [] { return button(kGreyButton, false); }},
         {"ui/bar_back.png", barBack},
         {"ui/bar_fill.png", barFill},
         {"ui/ribbon.png", ribbon},

@@ -16,6 +16,7 @@ using assetgen::Wave;
 
 constexpr int kEffectKbps = 64;
 constexpr int kMusicKbps = 80;
+constexpr float kMusicPeak = 0.35f;
 
 Tone tone(Wave w, float start, float dur, float f0, float f1, float vol, Envelope env = Envelope())
 {
@@ -63,10 +64,22 @@ using Maker = Sound (*)();
 struct Effect {
     const char* file;
     Maker make;
-    float peak = 0.8f;  // lower for sounds played often or many at once
+    // Music peaks at kMusicPeak and plays under the effects: the music, an
+    // effect and the gun that fires all the time stay below full scale
+    // together (measured through SDL's disk driver). Lower for sounds
+    // played often or many at once.
+    float peak = 0.4f;
 };
 
 // --- effects -------------------------------------------------------------
+
+Sound coinDing()
+{  // a coin taken (played by the sample's scripts): two quick bright notes
+    Sound s;
+    s.add(tone(Wave::Sine, 0, 0.06f, 1568, 0, 0.5f, env(0.001f, 0.02f, 0.6f, 0.06f)));
+    s.add(tone(Wave::Sine, 0.05f, 0.1f, 2093, 0, 0.5f, env(0.001f, 0.03f, 0.5f, 0.12f)));
+    return s;
+}
 
 Sound click()
 {  // pause button
@@ -315,21 +328,23 @@ Sound startJingle()
     return s;
 }
 
-// File, recipe, peak level.
+// File, recipe, peak level. The sword storm plays its sound once per sword,
+// twenty in the same frame: each copy is a twentieth of what is heard.
 const Effect kEffects[] = {
     {"musice/dianjicanting.mp3", click},          {"musice/douzhuanxingyi.mp3", vortex},
-    {"musice/dugujiujian.mp3", swordShing, 0.3f}, {"musice/huimiedanmu.mp3", cannonUp},
+    {"musice/dugujiujian.mp3", swordShing, 0.025f}, {"musice/huimiedanmu.mp3", cannonUp},
     {"musice/huowangtianluo.mp3", fireRing},      {"musice/huoyuntieqiu.mp3", ironBall},
     {"musice/jiateyingjiqiang.mp3", gatlingUp},   {"musice/lanhuafuxueshou.mp3", sunflower},
     {"musice/paishandaohai.mp3", palmSlam},       {"musice/rulaishenzhang.mp3", gong},
     {"musice/shenlonghuti.mp3", dragonRoar},      {"musice/shuangxuefenfeixie.mp3", shoeSwish},
-    {"musice/sishentanke.mp3", tankShell, 0.55f}, {"musice/wanfaguizong.mp3", shiftMagic},
-    {"musice/xianglongbangfa.mp3", staffSpin},    {"musice/xiaomibuqiang.mp3", bubblePop, 0.45f},
+    {"musice/sishentanke.mp3", tankShell, 0.3f},  {"musice/wanfaguizong.mp3", shiftMagic},
+    {"musice/xianglongbangfa.mp3", staffSpin},    {"musice/xiaomibuqiang.mp3", bubblePop, 0.2f},
     {"musice/xuanmingshenzhang.mp3", iceChimes},  {"musice/xuanmingzhidun.mp3", bellShield},
-    {"musice/yiyangzhi.mp3", flowerStrike, 0.6f}, {"musice/yiyangzhiA.mp3", arrowBlast},
-    {"musice/yiyangzhiB.mp3", swordHit, 0.6f},    {"musice/youmingmanbu.mp3", dash},
+    {"musice/yiyangzhi.mp3", flowerStrike, 0.3f}, {"musice/yiyangzhiA.mp3", arrowBlast},
+    {"musice/yiyangzhiB.mp3", swordHit, 0.3f},    {"musice/youmingmanbu.mp3", dash},
     {"musice/yuezhishentu.mp3", moonRabbit},      {"musice/zhujiaosewang.mp3", heroDown},
     {"musice/zixiashengong.mp3", freeze},         {"musice/youxikaishi.mp3", startJingle},
+    {"musice/jinbi.mp3", coinDing, 0.25f},
 };
 
 // --- music ---------------------------------------------------------------
@@ -413,7 +428,7 @@ Sound music(const Track& tr)
     }
     s.echo(beat * 0.75f, 0.3f, 0.25f);
     s.loopTo(length);  // tails fold onto the start: the track loops cleanly
-    s.normalize(0.85f);
+    s.normalize(kMusicPeak);
     return s;
 }
 

@@ -47,6 +47,10 @@ public:
     void pause();
     void resume();
     bool isPaused() const { return m_paused; }
+    // The application asks to end (a quit button, Back on the first
+    // screen); the host closes it when it next looks.
+    void requestQuit() { m_quitRequested = true; }
+    bool isQuitRequested() const { return m_quitRequested; }
     void stopAnimation();
     void startAnimation();
     bool isAnimating() const { return m_animating; }
@@ -98,6 +102,7 @@ private:
     AccelerometerDelegate* m_accelerometerDelegate = nullptr;
     Acceleration m_lastAcceleration;
     bool m_paused = false;
+    bool m_quitRequested = false;
     bool m_animating = true;
     bool m_nextDeltaTimeZero = false;
     float m_deltaTime = 0.f;

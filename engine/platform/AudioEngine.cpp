@@ -82,6 +82,8 @@ AudioBackend& AudioEngine::backend()
     return *m_backend;
 }
 
+bool AudioEngine::isDeviceOpen() { return !backend().isSilent(); }
+
 void AudioEngine::installBackend(AudioBackend* backend)
 {
     m_installed = backend;

@@ -22,6 +22,9 @@ public:
     // headless runs). ENGINE_SILENT_AUDIO=1 in the environment does the same.
     void setForceSilent(bool silent);
     bool isSilent() const;
+    // Whether sound really comes out of a device: false when silent by
+    // choice, or when no device opens (asking tries to open one).
+    bool isDeviceOpen();
 
     void playBackgroundMusic(const std::string& path, bool loop);
     void stopBackgroundMusic(bool releaseData = false);

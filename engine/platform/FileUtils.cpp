@@ -48,6 +48,15 @@ FileUtils* FileUtils::getInstance()
     return &utils;
 }
 
+std::string FileUtils::nameInPackage(const std::string& path) const
+{
+    if (m_root.empty() || path.size() <= m_root.size() || path.compare(0, m_root.size(), m_root) != 0) return path;
+    size_t from = m_root.size();
+    if (m_root.back() != '/' && path[from] != '/') return path;  // "/pkg2/x" is not under "/pkg"
+    while (from < path.size() && path[from] == '/') ++from;
+    return path.substr(from);
+}
+
 void FileUtils::setResourceRoot(const std::string& root)
 {
     m_root = root;

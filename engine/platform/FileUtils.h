@@ -17,6 +17,9 @@ public:
     // The package directory relative names are looked up in ("" = cwd).
     void setResourceRoot(const std::string& root);
     const std::string& getResourceRoot() const { return m_root; }
+    // The path from the resource root ("scripts/main.lua") when it lies
+    // under it, else the path as given.
+    std::string nameInPackage(const std::string& path) const;
     // Extra directories (absolute, or relative to the root) tried in order
     // after the root.
     void setSearchPaths(const std::vector<std::string>& paths);

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -81,16 +82,28 @@ std::string moveAside(const std::string& path)
 bool SettingsStore::open(const std::string& path)
 {
     close();
+    m_saveProblem.clear();
+    m_problemLasts = false;
+    m_readOnly = false;
     for (int attempt = 0; attempt < 2; ++attempt) {
         sqlite3* db = nullptr;
-        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        // A store that cannot be written is still read: what it holds is
+        // the player's progress.
+        if (rc != SQLITE_OK && exists(path)) {
+            sqlite3_close(db);
+            db = nullptr;
+            rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        }
+        if (rc != SQLITE_OK) {
             log("settings", "cannot open \"%s\": %s", path.c_str(), db ? sqlite3_errmsg(db) : "out of memory");
             sqlite3_close(db);
             return false;
         }
+        const bool readOnly = sqlite3_db_readonly(db, "main") == 1;
         std::string damage = damageOf(db);
         char* err = nullptr;
-        if (damage.empty() && sqlite3_exec(db, kSchema, nullptr, nullptr, &err) != SQLITE_OK) {
+        if (damage.empty() && !readOnly && sqlite3_exec(db, kSchema, nullptr, nullptr, &err) != SQLITE_OK) {
             int code = sqlite3_errcode(db) & 0xff;
             if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) damage = err ? err : sqlite3_errmsg(db);
             if (damage.empty() || attempt > 0) {
@@ -104,10 +117,13 @@ bool SettingsStore::open(const std::string& path)
         if (damage.empty()) {
             m_db = db;
             m_path = path;
+            m_readOnly = readOnly;
+            checkWritable(path);
             return true;
         }
         sqlite3_close(db);
-        if (attempt > 0) break;
+        // A damaged store that cannot be moved aside stays as it is.
+        if (attempt > 0 || readOnly) break;
         // Saved progress must not vanish silently: the old file is kept for
         // whoever wants to look at it, and a fresh store takes its place.
         std::string movedTo = moveAside(path);
@@ -130,6 +146,26 @@ void SettingsStore::close()
     sqlite3_close(m_db);
     m_db = nullptr;
     m_path.clear();
+    m_readOnly = false;
+}
+
+void SettingsStore::checkWritable(const std::string& path)
+{
+    std::string dir = FileUtils::directoryOf(path);
+    if (dir.empty()) dir = ".";
+    if (m_readOnly || ::access(path.c_str(), W_OK) != 0)
+        noteSaveProblem("the file \"" + path + "\" is read-only", true);
+    else if (::access(dir.c_str(), W_OK) != 0)
+        // SQLite writes its journal beside the store.
+        noteSaveProblem("the folder \"" + dir + "\" is read-only", true);
+}
+
+void SettingsStore::noteSaveProblem(const std::string& why, bool lasting)
+{
+    if (!m_saveProblem.empty()) return;
+    m_saveProblem = why;
+    m_problemLasts = lasting;
+    log("settings", "progress cannot be saved: %s", why.c_str());
 }
 
 bool SettingsStore::ensureOpen()
@@ -162,13 +198,13 @@ void SettingsStore::beginIfNeeded()
     // transaction (a full disk, an I/O error), and later writes must not
     // then commit one by one.
     if (inTransaction()) return;
-    if (sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+    if (sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK && m_saveProblem.empty())
         log("settings", "cannot start a transaction: %s", sqlite3_errmsg(m_db));
 }
 
 void SettingsStore::writeRaw(const char* key, const std::string& value)
 {
-    if (!key || !ensureOpen()) return;
+    if (!key || !ensureOpen() || m_readOnly) return;
     beginIfNeeded();
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(m_db, "INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)", -1, &stmt, nullptr) !=
@@ -179,22 +215,27 @@ void SettingsStore::writeRaw(const char* key, const std::string& value)
     sqlite3_bind_text(stmt, 1, key, -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(stmt, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
     if (sqlite3_step(stmt) != SQLITE_DONE)
-        log("settings", "cannot write \"%s\": %s%s", key, sqlite3_errmsg(m_db),
-            inTransaction() ? "" : "; the values set since the last flush are lost");
+        noteSaveProblem(std::string("cannot write \"") + key + "\": " + sqlite3_errmsg(m_db) +
+                            (inTransaction() ? "" : "; the values set since the last flush are lost"),
+                        false);
     sqlite3_finalize(stmt);
 }
 
 void SettingsStore::flush()
 {
     if (!inTransaction()) return;
-    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return;
+    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        // Saving works again (room on the disk): a later failure is said anew.
+        if (!m_problemLasts) m_saveProblem.clear();
+        return;
+    }
     const std::string reason = sqlite3_errmsg(m_db);
     // A busy commit leaves the transaction open and the next flush retries
     // it; after a full disk or an I/O error SQLite has rolled it back.
     if (inTransaction())
         log("settings", "flush failed: %s; kept for the next flush", reason.c_str());
     else
-        log("settings", "flush failed: %s; the values set since the last flush are lost", reason.c_str());
+        noteSaveProblem("flush failed: " + reason + "; the values set since the last flush are lost", false);
 }
 
 int SettingsStore::getIntegerForKey(const char* key, int defaultValue)
@@ -249,7 +290,7 @@ bool SettingsStore::hasKey(const char* key)
 
 void SettingsStore::removeKey(const char* key)
 {
-    if (!key || !ensureOpen()) return;
+    if (!key || !ensureOpen() || m_readOnly) return;
     beginIfNeeded();
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(m_db, "DELETE FROM settings WHERE key = ?1", -1, &stmt, nullptr) != SQLITE_OK) return;

@@ -24,6 +24,12 @@ public:
     bool open(const std::string& path);
     void close();
     bool isOpen() const { return m_db != nullptr; }
+    // Why what is set cannot be kept ("" while it can): a read-only file or
+    // folder found on opening, or a write or commit that failed (a full
+    // disk, until a commit works again). Said in one log line when it is
+    // first known; later failed writes are quiet. A read-only store is still
+    // read: the values it holds count.
+    const std::string& getSaveProblem() const { return m_saveProblem; }
     const std::string& getPath() const { return m_path; }
 
     int getIntegerForKey(const char* key, int defaultValue = 0);
@@ -49,9 +55,16 @@ private:
     void writeRaw(const char* key, const std::string& value);
     void beginIfNeeded();
     bool inTransaction() const;
+    // Says why once; a lasting problem (a read-only file or folder) stays,
+    // a passing one (a full disk) ends with the next commit that works.
+    void noteSaveProblem(const std::string& why, bool lasting);
+    void checkWritable(const std::string& path);
 
     sqlite3* m_db = nullptr;
     std::string m_path;
+    bool m_readOnly = false;
+    std::string m_saveProblem;
+    bool m_problemLasts = false;
 };
 
 }  // namespace engine

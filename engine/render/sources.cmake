@@ -3,6 +3,7 @@ set(SOURCES
   AtlasNode.cpp
   BMFontConfiguration.cpp
   DrawPrimitives.cpp
+  SolidRect.cpp
   FontLocator.cpp
   FontRasterizer.cpp
   GLContextRecovery.cpp

@@ -2,6 +2,7 @@
 set(SOURCES
   Component.cpp
   ComponentContainer.cpp
+  KeypadDispatcher.cpp
   Layer.cpp
   Node.cpp
   Scene.cpp

@@ -51,7 +51,8 @@ SearchResult findModule(lua_State* L, LuaStack* stack, const char* name, const c
             appendMessage(message, messageSize, "\n\tno file '" + files.fullPathForFilename(candidate) + "'");
             continue;
         }
-        std::string chunkName = "@" + candidate;
+        // From the package's root, so error messages keep the file's name.
+        std::string chunkName = "@" + files.nameInPackage(candidate);
         const int status = stack->loadBuffer(reinterpret_cast<const char*>(data.data()), data.size(),
                                              chunkName.c_str());
         if (status != 0) {

@@ -7,6 +7,7 @@ set(SOURCES
   LuaStack.cpp
   MemoryZipReader.cpp
   ModuleLoader.cpp
+  ScriptErrors.cpp
   ScriptTimer.cpp
   Xxtea.cpp
   lua/ActionsManual.cpp

@@ -5,4 +5,5 @@ set(SOURCES
   MenuItemImage.cpp
   MenuItemLabel.cpp
   MenuItemSprite.cpp
+  ScriptErrorScreen.cpp
 )

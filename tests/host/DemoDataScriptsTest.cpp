@@ -184,7 +184,7 @@ TEST_F(DemoDataScripts, MissionsCoverEveryTypeWithSensibleTargets)
         int id = static_cast<int>(number("renwu_t", slot));
         EXPECT_EQ(kTypesWithoutProgress.count(static_cast<int>(rowNumber("RenWuData_t", id, "renwu_Type"))), 0u);
     }
-    run("assert(RenWu_describe(181) == 'Defeat 12 ShiTouRen with NianHuaZhi flowers', RenWu_describe(181))");
+    run("assert(RenWu_describe(181) == 'Defeat 12 Stone golems with Flower darts', RenWu_describe(181))");
     run("assert(RenWu_describe(58) == 'Collect 20 coins in the first 60 seconds', RenWu_describe(58))");
 }
 

@@ -11,24 +11,28 @@ void run(TiltModel& tilt, float seconds)
 }
 }  // namespace
 
-TEST(TiltModel, HeldKeyLeansAtAHandsPaceAndStopsAtHalfAG)
+// A key reaches full tilt within a tenth of a second and levels as fast on
+// release, so a coin a short way off can be steered to and stopped at.
+TEST(TiltModel, HeldKeyLeansToHalfAGInATenthOfASecondAndLevelsAsFast)
 {
     TiltModel tilt;
     tilt.setKeys(false, true, false, false);  // right
-    run(tilt, 0.1f);
-    EXPECT_NEAR(tilt.x(), 0.15f, 1e-4f);
+    run(tilt, 0.05f);
+    EXPECT_NEAR(tilt.x(), 0.25f, 1e-4f);
     EXPECT_FLOAT_EQ(tilt.y(), 0.f);
+    run(tilt, 0.05f);
+    EXPECT_FLOAT_EQ(tilt.x(), TiltModel::kFullTilt);
     run(tilt, 1.f);
     EXPECT_FLOAT_EQ(tilt.x(), TiltModel::kFullTilt);
 
     tilt.setKeys(false, false, true, false);  // down only: x settles back, y leans
-    run(tilt, 0.1f);
-    EXPECT_NEAR(tilt.x(), 0.3f, 1e-4f);
-    EXPECT_NEAR(tilt.y(), -0.15f, 1e-4f);
+    run(tilt, 0.05f);
+    EXPECT_NEAR(tilt.x(), 0.25f, 1e-4f);
+    EXPECT_NEAR(tilt.y(), -0.25f, 1e-4f);
     tilt.setKeys(false, false, false, false);
-    run(tilt, 1.f);
-    EXPECT_FLOAT_EQ(tilt.x(), 0.f);
-    EXPECT_FLOAT_EQ(tilt.y(), 0.f);
+    run(tilt, 0.1f);
+    EXPECT_NEAR(tilt.x(), 0.f, 1e-5f);
+    EXPECT_NEAR(tilt.y(), 0.f, 1e-5f);
 }
 
 TEST(TiltModel, OppositeKeysCancel)
@@ -49,7 +53,7 @@ TEST(TiltModel, StickTiltsAtOnceOutsideItsDeadZone)
 
     // A held key wins over the stick on its axis.
     tilt.setKeys(true, false, false, false);
-    tilt.step(0.1f);
+    tilt.step(0.03f);
     EXPECT_NEAR(tilt.x(), 0.35f, 1e-4f);
     EXPECT_FLOAT_EQ(tilt.y(), -0.25f);
 

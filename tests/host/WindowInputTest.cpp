@@ -21,6 +21,7 @@ public:
     void enterForeground() override { log += "foreground "; }
     void loseGLContext() override { log += "lost "; }
     void quit() override { log += "quit "; }
+    void backKey() override { log += "back "; }
     void toggleFullscreen() override {}
     void saveScreenshot() override {}
     void toggleFrameTimeOverlay() override {}
@@ -60,6 +61,21 @@ SDL_Event window(Uint8 what)
     SDL_Event e {};
     e.type = SDL_WINDOWEVENT;
     e.window.event = what;
+    return e;
+}
+
+SDL_Event key(SDL_Keycode code)
+{
+    SDL_Event e {};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = code;
+    return e;
+}
+
+SDL_Event closing()
+{
+    SDL_Event e {};
+    e.type = SDL_QUIT;
     return e;
 }
 
@@ -110,4 +126,20 @@ TEST_F(WindowInputTest, AWholeTouchEndsWithItsReleaseAndLeavingAfterwardsCancels
     send(window(SDL_WINDOWEVENT_FOCUS_LOST));
     send(window(SDL_WINDOWEVENT_FOCUS_GAINED));
     EXPECT_EQ(game.log, "down(10,20) up(15,25) background foreground ");
+}
+
+// Esc is the phone's Back key, which the game turns into its pause dialog
+// or a question; only closing the window quits at once. During a replay
+// the game hears no key, and Esc ends the replay.
+TEST_F(WindowInputTest, EscIsTheBackKeyAndClosingTheWindowQuits)
+{
+    send(key(SDLK_ESCAPE));
+    send(key(SDLK_AC_BACK));
+    send(closing());
+    EXPECT_EQ(game.log, "back back quit ");
+
+    game.log.clear();
+    input.setGameInput(false);
+    send(key(SDLK_ESCAPE));
+    EXPECT_EQ(game.log, "quit ");
 }

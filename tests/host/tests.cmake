@@ -75,10 +75,12 @@ add_player_test(demo_title
   REJECT "\\[lua\\]"
   PNGS @DIR@/title.png)
 
-# A main script that fails: logged, and the frames go on.
-add_player_test(failing_main_script
-  ARGS --project ${HOST_FIXTURES}/failing-main ${HEADLESS} --frames 120 --stats
-  EXPECT "the main script fails on purpose" "\"frames\":120,")
+# A main script that fails leaves nothing to play: headless, its error
+# with the file, line and traceback on stderr, and a failed run.
+add_player_test(failing_main_script FAIL
+  ARGS --project ${HOST_FIXTURES}/failing-main ${HEADLESS} --frames 120
+  EXPECT "player: the main script failed:\nscripts/main.lua:5: the main script fails on purpose\nstack traceback:"
+    "scripts/main.lua:5: in main chunk")
 
 # A precompiled chunk that declares 600 million constants (9.6 GB) in 40
 # bytes, as the title script and in the framework archive: both loads fail
@@ -335,9 +337,16 @@ if(XVFB_RUN)
   if(XDOTOOL)
     add_test(NAME host_window_simulator_keys
       COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24" sh ${CMAKE_CURRENT_SOURCE_DIR}/host/WindowKeys.sh
-        $<TARGET_FILE:player> $<TARGET_FILE:png_check> ${HOST_RUNS}/window_simulator_keys)
+        $<TARGET_FILE:player> $<TARGET_FILE:png_check> ${HOST_RUNS}/window_simulator_keys
+        ${HOST_FIXTURES}/start-round.txt)
     set_tests_properties(host_window_simulator_keys PROPERTIES TIMEOUT 120)
   endif()
+  # A failed main script in the window: its error screen, drawn.
+  add_player_test(window_error_screen
+    WRAP ${XVFB_RUN} -a -s "-screen 0 1024x768x24"
+    ARGS --project ${HOST_FIXTURES}/failing-main --frames 30 --data-dir @DIR@/data --screenshot 30:@DIR@/error.png
+    EXPECT "scripts/main.lua:5: the main script fails on purpose"
+    PNGS @DIR@/error.png)
 endif()
 
 # A recorded session played back: the same frames byte for byte and the
@@ -403,6 +412,7 @@ set_tests_properties(host_bot_soak PROPERTIES LABELS soak TIMEOUT 10800 SKIP_RET
 include(${CMAKE_CURRENT_SOURCE_DIR}/host/round.cmake)
 include(${CMAKE_CURRENT_SOURCE_DIR}/host/tutorial.cmake)
 include(${CMAKE_CURRENT_SOURCE_DIR}/host/flow.cmake)
+include(${CMAKE_CURRENT_SOURCE_DIR}/host/screens.cmake)
 include(${CMAKE_CURRENT_SOURCE_DIR}/host/bot.cmake)
 include(${CMAKE_CURRENT_SOURCE_DIR}/host/powerups.cmake)
 include(${CMAKE_CURRENT_SOURCE_DIR}/host/tidy.cmake)

@@ -8,6 +8,8 @@ Dialogs = Dialogs or {}
 Dialogs.REVIVE_PRICE = 200
 Dialogs.GIFT_COINS = 1000
 Dialogs.GIFT_REFILLS = 3
+-- What the results call each game mode (Link's numbers).
+Dialogs.MODE_NAMES = {[0] = "Difficult round", [1] = "Normal round", [2] = "Tutorial"}
 
 local function link()
     return Link:getInstance()
@@ -51,7 +53,8 @@ function fuhuo_UI()
     local lines = {"Granny is down!",
                    price == 0 and "Your first revive this round is free." or ("A revive costs " .. price .. " coins."),
                    "Your coins: " .. coins}
-    UI.dialog(UI.TAG_REVIVE, "Knocked down!", lines,
+    Dialogs.reviveCoinsShown = coins
+    local layer = UI.dialog(UI.TAG_REVIVE, "Knocked down!", lines,
         {{text, function()
             if renwu_t.jinbi < price then
                 UI.note("Not enough coins", UI.GOLD)
@@ -69,6 +72,18 @@ function fuhuo_UI()
             Dialogs.showResults("Round over")
           end, "red"}},
         {icon = "ui/jineng_11.png"})
+    local revive = layer and UI.dialogButton(UI.TAG_REVIVE, "Revive")
+    if revive then UI.setButtonUsable(revive, price <= coins, price <= coins and "green" or "blue") end
+end
+
+-- The coins changed while the revive dialog is open (a mission paid out):
+-- the dialog is drawn again with the new count.
+function Dialogs.refreshRevive()
+    if not UI.hasDialog(UI.TAG_REVIVE) then return end
+    local coins = renwu_t.jinbi + Round.unbankedCoins()
+    if coins == Dialogs.reviveCoinsShown then return end
+    UI.closeDialog(UI.TAG_REVIVE)
+    fuhuo_UI()
 end
 
 -- One "name  value" row of the results, left-aligned at x.
@@ -111,22 +126,33 @@ function Dialogs.showResults(title)
     heading:setPosition(cx, win.height - 60)
     scene:addChild(heading)
 
-    local x, y = 60, 360
-    local rows = {
-        {"Time", d.B_Time .. " s"}, {"Monsters", d.B_killMonster}, {"Coins", d.B_JinBiNum},
-        {"ShiSheng", d.B_KillSiShen}, {"NanGuaGuai", d.B_NanGuaGuai}, {"ShiTouRen", d.B_Kill_ShiTouRen},
-        {"ZuoGui", d.B_ZuoGui},
-    }
+    local mode = ActorLinShi_roundMode()
+    local x, y = 60, 350
+    local modeLine = UI.label(Dialogs.MODE_NAMES[mode] or "", 22, {150, 40, 20})
+    modeLine:setAnchorPoint(engine.Vec2(0, 0.5))
+    modeLine:setPosition(x, y + 38)
+    scene:addChild(modeLine)
+    -- The tutorial's practice screens count their coins apart.
+    local coins = d.B_JinBiNum
+    if mode == Title.GAME_MODE_TUTORIAL and TutorialProbe then coins = coins + TutorialProbe:coins() end
+    local rows = {{"Time", d.B_Time .. " s"}, {"Monsters", d.B_killMonster}, {"Coins", coins}}
+    local kinds = {{1, d.B_KillSiShen}, {2, d.B_NanGuaGuai}, {6, d.B_Kill_ShiTouRen}, {3, d.B_ZuoGui}}
+    for _, k in ipairs(kinds) do rows[#rows + 1] = {Monster_Names_t[k[1]].many, k[2]} end
     for i, row in ipairs(rows) do statRow(scene, x, y - 30 * (i - 1), row[1], row[2]) end
-    local newBest = d.B_Time > 0 and d.B_Time >= d.Best_Time
-    statRow(scene, x, y - 30 * #rows - 10, "Best time", d.Best_Time .. " s", {200, 60, 30})
-    if newBest then
-        local best = UI.label("New best!", 20, {220, 50, 30})
-        best:setAnchorPoint(engine.Vec2(0, 0.5))
-        best:setPosition(x + 100, y - 30 * #rows - 40)
-        best:runAction(engine.RepeatForever:create(engine.Sequence:create(
-            engine.ScaleTo:create(0.4, 1.1), engine.ScaleTo:create(0.4, 0.9))))
-        scene:addChild(best)
+    local bestKey = ActorLinShi_bestKeys(mode)
+    if bestKey then
+        local best = d[bestKey]
+        local newBest = d.B_Time > 0 and d.B_Time >= best
+        statRow(scene, x, y - 30 * #rows - 10, mode == 0 and "Best (difficult)" or "Best (normal)", best .. " s",
+            {200, 60, 30})
+        if newBest then
+            local label = UI.label("New best!", 20, {220, 50, 30})
+            label:setAnchorPoint(engine.Vec2(0, 0.5))
+            label:setPosition(x + 100, y - 30 * #rows - 40)
+            label:runAction(engine.RepeatForever:create(engine.Sequence:create(
+                engine.ScaleTo:create(0.4, 1.1), engine.ScaleTo:create(0.4, 0.9))))
+            scene:addChild(label)
+        end
     end
 
     local missionsX = 590
@@ -145,9 +171,9 @@ function Dialogs.showResults(title)
     if width > 420 then done:setScale(done:getScale() * 420 / width) end
     done:setPosition(missionsX, y - 215)
     scene:addChild(done)
-    local coins = UI.label("Coins: " .. renwu_t.jinbi, 22, {200, 120, 20})
-    coins:setPosition(missionsX, y - 245)
-    scene:addChild(coins)
+    local wallet = UI.label("Coins: " .. renwu_t.jinbi, 22, {200, 120, 20})
+    wallet:setPosition(missionsX, y - 245)
+    scene:addChild(wallet)
 
     Dialogs.resultButtons = {
         again = UI.button("Play again", 28, function() Title.startRound(Dialogs.againMode()) end, "green", 0.9),

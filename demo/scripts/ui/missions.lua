@@ -44,6 +44,8 @@ local function finish(k)
         renwu_t[progressKey] = 0
     end
     Profile.save()
+    -- The revive dialog first: the note then sits on the dialog as redrawn.
+    if Dialogs and Dialogs.refreshRevive then Dialogs.refreshRevive() end
     if UI and UI.note then
         UI.note("Mission done: " .. RenWu_describe(id) .. "  +" .. reward .. " coins", UI.GOLD)
     end
@@ -95,6 +97,15 @@ function Missions.refreshScriptProgress()
     end
 end
 
+-- Measured missions of one round (survive, dash, rabbits' run): a new round
+-- starts them from 0, so no figure of an earlier round (or the tutorial)
+-- is carried in.
+local PER_ROUND_VALUE = {[8] = true, [13] = true, [14] = true}
+function Missions.perRoundValue(id)
+    local row = RenWuData_t[id]
+    return row ~= nil and PER_ROUND_VALUE[row.renwu_Type] == true
+end
+
 -- A round begins: finished missions make room for new ones, and missions
 -- that count within one round start again.
 function Missions.newRound()
@@ -109,7 +120,7 @@ function Missions.newRound()
             end
         end
         local kind = RenWu_progressKind(renwu_t[idKey])
-        if not RenWu_isFinished(renwu_t[idKey]) and (kind == "timed" or kind == "round") then
+        if not RenWu_isFinished(renwu_t[idKey]) and (kind == "timed" or kind == "round" or Missions.perRoundValue(renwu_t[idKey])) then
             renwu_t[progressKey] = 0
         end
     end
@@ -153,6 +164,15 @@ function Missions.card(parent, x, y, s, scale)
     local text = UI.label(s.text, 20, UI.INK)
     text:setAnchorPoint(engine.Vec2(0, 0.5))
     text:setPosition(-330, 12)
+    -- A mission about a power-up shows its icon.
+    local skill = RenWu_skill(s.id)
+    if skill then
+        local icon = UI.sprite("ui/jineng_" .. skill .. ".png")
+        icon:setScale(0.55)
+        icon:setPosition(-318, 0)
+        node:addChild(icon)
+        text:setPositionX(-290)
+    end
     -- As wide as the card allows before the reward, so long texts shrink less.
     local width = text:getContentSize().width * text:getScale()
     if width > 540 then text:setScale(text:getScale() * 540 / width) end
@@ -227,6 +247,13 @@ function Missions.refreshTracker()
             line:setOpacity(220)
             line:setPosition(0, 44 - 22 * k)
             node:addChild(line)
+            local skill = RenWu_skill(s.id)
+            if skill then
+                local icon = UI.sprite("ui/jineng_" .. skill .. ".png")
+                icon:setScale(0.25)
+                icon:setPosition(-line:getContentSize().width * line:getScale() - 14, 44 - 22 * k)
+                node:addChild(icon)
+            end
         end
     end
 end

@@ -39,7 +39,7 @@ function Profile.problem()
     end
     if r.gift_taken ~= 0 and r.gift_taken ~= 1 then return "gift_taken" end
     if type(r.RenWuWanCheng) ~= "string" or not r.RenWuWanCheng:match("^[,%d]*$") then return "RenWuWanCheng" end
-    for _, key in ipairs({"Best_Time", "Best_killMonster"}) do
+    for _, key in ipairs(ActorLinShi_savedKeys) do
         if not whole(d[key], 0) then return key end
     end
     return nil
@@ -50,7 +50,7 @@ local function savedStoreKeys()
     local keys = {}
     for _, key in ipairs(LinkData_savedKeys) do keys[#keys + 1] = "renwu_t." .. key end
     for n = 2, #JiNeng_t do keys[#keys + 1] = "renwu_t.JiNeng_" .. n .. "_Lv" end
-    for _, key in ipairs({"Best_Time", "Best_killMonster"}) do keys[#keys + 1] = "Actor_LinShi_Data_t." .. key end
+    for _, key in ipairs(ActorLinShi_savedKeys) do keys[#keys + 1] = "Actor_LinShi_Data_t." .. key end
     return keys
 end
 
@@ -102,6 +102,18 @@ end
 function Profile.save()
     Profile.pending = false
     LinkData_save()
+    Profile.tellIfUnsaved()
+end
+
+-- Once a run: progress that cannot be saved is said on the screen (the
+-- store has said why on the log, once). Playing goes on.
+function Profile.tellIfUnsaved()
+    local s = store()
+    if Profile.toldUnsaved or not s or not s.getSaveProblem then return end
+    local why = s:getSaveProblem()
+    if why == "" or not UI or not UI.runningScene() then return end
+    Profile.toldUnsaved = true
+    UI.note("Progress cannot be saved: " .. why, UI.RED, 6)
 end
 
 -- Writes everything now and commits it within FLUSH_DELAY seconds (or at

@@ -128,7 +128,7 @@ end
 -- stock, which the library spends at once; declining leaves an empty
 -- stand-in there for a moment, by when the bar has grown back a little.
 function tilibuzu_UI()
-    UI.dialog(UI.TAG_STAMINA, "Out of stamina",
+    local layer = UI.dialog(UI.TAG_STAMINA, "Out of stamina",
         {"Buy " .. Round.REFILLS_PER_BUY .. " stamina refills", "for " .. Round.REFILL_PRICE .. " coins?",
          "Your coins: " .. renwu_t.jinbi},
         {{"Buy", function()
@@ -150,6 +150,8 @@ function tilibuzu_UI()
             scene:addChild(standIn, 0, UI.TAG_STAMINA)
           end, "blue"}},
         {icon = "ui/jineng_1.png"})
+    local buy = layer and UI.dialogButton(UI.TAG_STAMINA, "Buy")
+    if buy then UI.setButtonUsable(buy, renwu_t.jinbi >= Round.REFILL_PRICE, "green") end
 end
 
 -- Special moves: the move's name on the ribbon, with a white flash.
@@ -167,12 +169,179 @@ local function announce(name, rgb)
     if banner then banner:runAction(engine.MoveBy:create(1.6, engine.Vec2(0, 20))) end
 end
 
-function fadazhao_dugujiujian_UI() announce("DuGuJiuJian!", {220, 240, 255}) end
-function fadazhao_paishandaohai_UI() announce("PaiShanDaoHai!", {160, 220, 255}) end
-function fadazhao_rulaishengzhang_UI() announce("RuLaiShenZhang!", {255, 230, 140}) end
+-- The three special moves are skills 13, 17 and 25 of JiNeng_t.
+function fadazhao_dugujiujian_UI() announce(JiNeng_t[13].title .. "!", {220, 240, 255}) end
+function fadazhao_paishandaohai_UI() announce(JiNeng_t[17].title .. "!", {160, 220, 255}) end
+function fadazhao_rulaishengzhang_UI() announce(JiNeng_t[25].title .. "!", {255, 230, 140}) end
 function fadazhao_UI() announce("Special move!") end
 
 -- The skill id of the special move being shown.
 function set_fang_da_zhao_jineng_id(n)
     renwu_t.DaZhaoJiNengID = n
+end
+
+-- What the scripts watch while a game scene runs, once a frame: the
+-- tutorial's own buttons when it starts, the missions whose figure is a
+-- measured value (kept current, not only when the hero goes down), and the
+-- props the hero takes (their names shown by her).
+Round.PICKUP_REACH = 80
+
+-- Per-round missions measured by the scripts, by mission type: the live value.
+local LIVE = {
+    [8] = function() return math.floor(RoundProbe:gameTime()) end,
+    [12] = function()
+        return renwu_t.total_time + math.max(0, math.floor(RoundProbe:gameTime()) - Actor_LinShi_Data_t.Banked_Time)
+    end,
+    [13] = function() return math.floor(RoundProbe:dashTime()) end,
+    [14] = function() return math.floor(RoundProbe:yueTuTime()) end,
+}
+Round.LIVE_TYPES = LIVE
+
+local function liveMissions()
+    -- The library reads "B_Time" for the survival missions: the round's time so far.
+    Actor_LinShi_Data_t.B_Time = math.floor(RoundProbe:gameTime())
+    for k = 1, 3 do
+        local id = renwu_t["RenWu_" .. k]
+        local row = RenWuData_t[id]
+        local live = row and LIVE[row.renwu_Type]
+        if live and not RenWu_isFinished(id) then
+            local value = live()
+            if value > (renwu_t["RenWuJinDu_" .. k] or 0) then Missions.setProgress(k, value) end
+        end
+    end
+end
+
+-- The skill of a prop group, by JiNeng_t's group column.
+local function skillOfGroup(group)
+    for n = 1, #JiNeng_t do
+        if JiNeng_t[n].group == group then return JiNeng_t[n] end
+    end
+    return nil
+end
+
+-- Props on the field this frame, by place (props do not move): a prop gone
+-- since the last frame from near the hero was taken by her.
+local function watchProps()
+    local now = {}
+    for _, node in ipairs(RoundProbe:list("props")) do
+        local o = RoundProbe:object(node)
+        if o then now[#now + 1] = {x = o.x, y = o.y, group = PickupProbe:propGroup(node)} end
+    end
+    local hero = RoundProbe:hero()
+    local h = hero and RoundProbe:object(hero)
+    for _, before in ipairs(Round.props or {}) do
+        local still = false
+        for _, p in ipairs(now) do
+            if p.x == before.x and p.y == before.y and p.group == before.group then still = true break end
+        end
+        if not still and h then
+            local dx, dy = before.x - h.x, before.y - h.y
+            if dx * dx + dy * dy <= Round.PICKUP_REACH * Round.PICKUP_REACH then
+                local skill = skillOfGroup(before.group)
+                Round.lastPickup = skill and skill.title or "Empty scroll"
+                UI.floatingText(Round.lastPickup, h.x, h.y)
+            end
+        end
+    end
+    Round.props = now
+end
+
+-- A coin taken rings (the library plays no sound for it); at most one ring
+-- a frame however many came in.
+Round.COIN_SOUND = "musice/jinbi.mp3"
+local function watchCoins(mode)
+    local coins = RoundProbe:coins() + (mode == Title.GAME_MODE_TUTORIAL and TutorialProbe and TutorialProbe:coins() or 0)
+    if Round.coinsSeen and coins > Round.coinsSeen and Link:getInstance():getSound() then
+        engine.AudioEngine:getInstance():playEffect(Round.COIN_SOUND, false)
+    end
+    Round.coinsSeen = coins
+end
+
+function Round.tick()
+    local mode = RoundProbe and RoundProbe:gameMode() or -1
+    if mode == -1 then
+        Round.props, Round.lastTime, Round.coinsSeen = nil, nil, nil
+        return
+    end
+    local scene = UI.runningScene()
+    if mode == Title.GAME_MODE_TUTORIAL then Round.tutorialFrame(scene) end
+    -- A new round: the props seen belong to the one before.
+    local t = RoundProbe:gameTime()
+    if Round.lastTime and t < Round.lastTime then Round.props, Round.coinsSeen = nil, nil end
+    Round.lastTime = t
+    if RoundProbe:gameState() == 0 and mode ~= Title.GAME_MODE_TUTORIAL then liveMissions() end
+    watchProps()
+    watchCoins(mode)
+end
+
+function Round.startWatching()
+    if Round.watchId then return end
+    Round.watchId = engine.ScriptTimer:schedule(function() Round.tick() end, 0, false)
+end
+
+-- The tutorial's own bar: a pause button as in a round, a way to skip it
+-- while on its first screen, and on the desktop which keys tilt.
+local function desktop()
+    return PLAYER_ARGS ~= nil
+end
+
+function Round.pauseNow()
+    local director = engine.Director:getInstance()
+    if not director:isPaused() then director:pause() end
+    zhanting_UI()
+end
+
+function Round.skipTutorial()
+    renwu_t.JiaoCheng_Tag = 1000
+    Profile.save()
+    Missions.refreshScriptProgress()
+    Dialogs.toTitle()
+end
+
+function Round.tutorialStarted(scene)
+    local win = UI.winSize()
+    local bar = engine.Node:create()
+    local pause = UI.button("Pause", 24, function() Round.pauseNow() end, "blue", 0.55)
+    local skip = UI.button("Skip tutorial", 24, function() Round.skipTutorial() end, "red", 0.55)
+    local menu = engine.Menu:createWithItems({skip, pause})
+    skip:setTag(2)
+    pause:setTag(3)
+    menu:alignItemsHorizontally(8)
+    -- Bottom right: the tutorial's own panels use the top and its stamina
+    -- bar the bottom left.
+    menu:setPosition(win.width - 150, 30)
+    bar:addChild(menu, 0, 1)
+    if desktop() then
+        -- Under the tutorial's panel, which speaks of a phone.
+        local keys = UI.label("On the desktop: arrow keys or W A S D tilt, hold the mouse button to dash, Esc pauses",
+            15, UI.WHITE)
+        local width = keys:getContentSize().width * keys:getScale()
+        local room = win.width - 120
+        if width > room then
+            keys:setScale(keys:getScale() * room / width)
+            width = room
+        end
+        local strip = UI.panel(width + 24, 24, {0, 0, 0}, 140)
+        strip:setPosition(win.width / 2, win.height - 112)
+        bar:addChild(strip)
+        keys:setPosition(win.width / 2, win.height - 112)
+        bar:addChild(keys)
+    end
+    scene:addChild(bar, UI.Z_TRACKER, UI.TAG_TUTORIAL_BAR)
+end
+
+-- The bar comes with the tutorial's scene; skipping is offered on the
+-- first screen only (collect the coins).
+function Round.tutorialFrame(scene)
+    if not scene then return end
+    local bar = scene:getChildByTag(UI.TAG_TUTORIAL_BAR)
+    if not bar then
+        Round.tutorialStarted(scene)
+        bar = scene:getChildByTag(UI.TAG_TUTORIAL_BAR)
+    end
+    local skip = bar and bar:getChildByTag(1) and bar:getChildByTag(1):getChildByTag(2)
+    if skip and TutorialProbe and TutorialProbe:step() > 0 then
+        skip:setVisible(false)
+        skip:setEnabled(false)
+    end
 end

@@ -53,7 +53,7 @@ local function showDetails(layer, box, n)
     node:setPosition(box.x - 370, box.bottom + 72)
     layer:addChild(node, 1, 20)
     local skill = JiNeng_t[n]
-    local name = UI.label(skill.name, 24, {150, 40, 20})
+    local name = UI.label(skill.title, 24, {150, 40, 20})
     name:setAnchorPoint(engine.Vec2(0, 0.5))
     name:setPosition(0, 30)
     node:addChild(name)
@@ -77,6 +77,8 @@ local function showDetails(layer, box, n)
     line:setAnchorPoint(engine.Vec2(0, 0.5))
     line:setPosition(0, -22)
     node:addChild(line)
+    local buy = UI.dialogButton(UI.TAG_SKILLS, "Buy")
+    if buy then UI.setButtonUsable(buy, refusal == nil, "green") end
 end
 
 -- The shop over the running scene (tag UI.TAG_SKILLS). Skills.selected is
@@ -150,7 +152,7 @@ function Skills.buySelected()
     local ok, refusal = Skills.buy(n)
     Skills.show(n)
     if ok then
-        UI.note(n == 1 and "+1 stamina refill" or (JiNeng_t[n].name .. " is now level " .. JiNeng_level(n)))
+        UI.note(n == 1 and "+1 stamina refill" or (JiNeng_t[n].title .. " is now level " .. JiNeng_level(n)))
     else
         UI.note(refusal, UI.GOLD)
     end

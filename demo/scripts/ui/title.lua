@@ -12,7 +12,14 @@ local function link()
     return Link:getInstance()
 end
 
+-- No device, no sound: the switch is kept as the player left it, and
+-- says so rather than "on".
+local function soundDevice()
+    return engine.AudioEngine:getInstance():isDeviceOpen()
+end
+
 local function soundText()
+    if not soundDevice() then return "Sound: unavailable" end
     return link():getSound() and "Sound: on" or "Sound: off"
 end
 
@@ -65,7 +72,9 @@ local function buildStatus(scene)
         line:setPosition(16, 66 - 18 * k - 2)
         node:addChild(line)
     end
-    local best = UI.label("Best time " .. Actor_LinShi_Data_t.Best_Time .. " s", 16, UI.GOLD)
+    local d = Actor_LinShi_Data_t
+    local best = UI.label(string.format("Best time %d s   Difficult %d s", d.Best_Time, d.Best_Time_Difficult or 0), 16,
+        UI.GOLD)
     best:setAnchorPoint(engine.Vec2(1, 0.5))
     best:setPosition(win.width - 16, 20)
     node:addChild(best)
@@ -100,6 +109,10 @@ local function build(scene, onShown)
         store:flush()
         if on then link():boFangYinYue(2) end
         UI.setText(UI.buttonLabel(sound), soundText())
+        -- The switch still works, for when a device is there next time.
+        if not soundDevice() then
+            UI.note((on and "Sound on" or "Sound off") .. " - but no sound device could be opened", UI.GOLD)
+        end
     end, "blue", 0.8)
     -- By name, so a script (or a test driving the game) can press one.
     Title.items = {
@@ -124,6 +137,7 @@ local function build(scene, onShown)
     end
     if renwu_t then buildStatus(scene) end
     if onShown then onShown() end
+    Profile.tellIfUnsaved()
     -- A starter pack left untaken when the game was last closed is offered
     -- on the first title of this launch.
     if Profile.giftDueAtLaunch then

@@ -27,6 +27,9 @@ UI.TAG_MISSIONS = 5008
 UI.TAG_GIFT = 5009
 UI.TAG_SKILLS = 5010
 UI.TAG_TRACKER = 5011
+UI.TAG_NOTE = 5012
+UI.TAG_QUIT = 5013
+UI.TAG_TUTORIAL_BAR = 5014
 -- Banners sit under the dialogs (one frozen by a pause must not cover the
 -- pause dialog); short notes answer what is done in a dialog, so over it.
 UI.Z_TRACKER = 8000
@@ -123,6 +126,23 @@ function UI.button(text, size, onTap, face, scale)
     if scale then item:setScale(scale) end
     item:registerScriptTapHandler(function() onTap(item) end)
     return item
+end
+
+-- A button that can do nothing now looks it: grey, its text dimmed. It
+-- still answers a tap (with a note saying why).
+-- face is the button's own face, shown again once it can act.
+function UI.setButtonUsable(item, usable, face)
+    local picture = engine.Sprite:create(usable and ("ui/button_" .. (face or "green") .. ".png") or "ui/button_grey.png")
+    if picture and item.setNormalImage then item:setNormalImage(picture) end
+    local label = UI.buttonLabel(item)
+    if label then label:setColor(UI.color(usable and UI.WHITE or {225, 225, 220})) end
+    UI.unusable = UI.unusable or setmetatable({}, {__mode = "k"})
+    UI.unusable[item] = not usable or nil
+end
+
+-- Whether the button was made to look unusable.
+function UI.looksUnusable(item)
+    return UI.unusable ~= nil and UI.unusable[item] == true
 end
 
 -- The text label of a button made by UI.button.
@@ -232,7 +252,24 @@ function UI.dialog(tag, title, lines, buttons, opts)
         layer:addChild(menu)
     end
     scene:addChild(layer, UI.Z_DIALOG, tag)
+    UI.openOrder[#UI.openOrder + 1] = tag
     return layer
+end
+
+-- Tags of the dialogs opened, oldest first (closed ones are skipped when
+-- looked at).
+UI.openOrder = UI.openOrder or {}
+
+-- The newest dialog still on the running scene, or nil.
+function UI.topDialog()
+    local scene = UI.runningScene()
+    if not scene then return nil, nil end
+    for i = #UI.openOrder, 1, -1 do
+        local layer = scene:getChildByTag(UI.openOrder[i])
+        if layer then return layer, UI.openOrder[i] end
+        table.remove(UI.openOrder, i)
+    end
+    return nil, nil
 end
 
 function UI.dialogButton(tag, text)
@@ -275,21 +312,62 @@ function UI.banner(text, size, rgb, seconds, y)
     return node
 end
 
--- A short line at the bottom of the screen on a dark strip. Returns the
--- node, or nil without a scene.
-function UI.note(text, rgb)
+-- Takes away the note showing, wherever it is. Looked up by tag through
+-- its parent: a node kept from an earlier frame may be gone.
+function UI.clearNote()
+    local scene = UI.runningScene()
+    if not scene then return end
+    scene:removeChildByTag(UI.TAG_NOTE, true)
+    for _, tag in ipairs(UI.openOrder) do
+        local layer = scene:getChildByTag(tag)
+        if layer then layer:removeChildByTag(UI.TAG_NOTE, true) end
+    end
+end
+
+-- A short line at the bottom of the screen on a dark strip, shrunk to fit
+-- the screen. One at a time: a new note replaces the one showing. It
+-- belongs to the newest open dialog (closing it takes the note along),
+-- else to the scene, so it never outlives its screen. It stays `seconds`
+-- (2.5). Returns the node, or nil without a scene.
+function UI.note(text, rgb, seconds)
     local scene = UI.runningScene()
     if not scene then return nil end
+    UI.clearNote()
     local win = UI.winSize()
     local node = engine.Node:create()
     node:setPosition(win.width / 2, 40)
     local label = UI.label(text, 20, rgb or UI.GREEN)
-    local strip = UI.panel(label:getContentSize().width * label:getScale() + 40, 34, {0, 0, 0}, 170)
+    local room = win.width - 80
+    local width = label:getContentSize().width * label:getScale()
+    if width > room then
+        label:setScale(label:getScale() * room / width)
+        width = room
+    end
+    local strip = UI.panel(width + 40, 34, {0, 0, 0}, 170)
     node:addChild(strip)
     node:addChild(label)
     node:runAction(engine.Sequence:create(
-        engine.DelayTime:create(2.5),
+        engine.DelayTime:create(seconds or 2.5),
         engine.CallFunc:create(function(n) n:removeFromParent() end)))
-    scene:addChild(node, UI.Z_NOTE)
+    local parent = UI.topDialog() or scene
+    parent:addChild(node, UI.Z_NOTE, UI.TAG_NOTE)
     return node
+end
+
+-- A few words by the hero on the play field (what she just took), rising
+-- and fading; a newer one replaces it.
+function UI.floatingText(text, x, y, rgb)
+    local scene = UI.runningScene()
+    if not scene then return nil end
+    scene:removeChildByTag(UI.TAG_NOTE + 100, true)
+    local label = UI.label(text, 20, rgb or UI.GOLD)
+    local win = UI.winSize()
+    local half = label:getContentSize().width * label:getScale() / 2
+    label:setPosition(math.max(half + 8, math.min(win.width - half - 8, x)), math.min(win.height - 20, y + 50))
+    label:runAction(engine.Sequence:create(
+        engine.MoveBy:create(1.2, engine.Vec2(0, 24)),
+        engine.FadeOut:create(0.3),
+        engine.CallFunc:create(function(n) n:removeFromParent() end)))
+    scene:addChild(label, UI.Z_TRACKER + 1, UI.TAG_NOTE + 100)
+    return label
 end

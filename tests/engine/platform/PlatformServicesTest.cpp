@@ -169,8 +169,11 @@ TEST_F(PlatformServicesTest, AfterAFullDiskWritesStayInATransaction)
         store.flush();
         setrlimit(RLIMIT_FSIZE, &saved);
         signal(SIGXFSZ, oldHandler);
+        // One line says that and why progress is not saved; the store can be asked.
         ASSERT_EQ(logLines.size(), 1u);
+        EXPECT_NE(logLines[0].find("progress cannot be saved"), std::string::npos) << logLines[0];
         EXPECT_NE(logLines[0].find("are lost"), std::string::npos) << logLines[0];
+        EXPECT_FALSE(store.getSaveProblem().empty());
 
         // A save of two keys is all or nothing again: neither is on disk
         // before the flush (a kill here keeps the old pair), both after it.
@@ -183,6 +186,7 @@ TEST_F(PlatformServicesTest, AfterAFullDiskWritesStayInATransaction)
         EXPECT_EQ(committedInteger(path, "a"), 2);
         EXPECT_EQ(committedInteger(path, "b"), 2);
         EXPECT_TRUE(logLines.empty()) << logLines[0];
+        EXPECT_EQ(store.getSaveProblem(), "");
         store.close();
     }
 }

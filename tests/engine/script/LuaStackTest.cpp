@@ -13,6 +13,8 @@
 
 #include <zip.h>
 
+#include "engine/platform/FileUtils.h"
+#include "engine/script/ScriptErrors.h"
 #include "engine/script/Xxtea.h"
 #include "support/LuaTestSupport.h"
 
@@ -253,6 +255,54 @@ TEST_F(LuaStackTest, ScriptFileErrorsAreLoggedOnce)
     }
     EXPECT_NE(std::string::npos, logLines[0].find("runtime.lua:1"));
     EXPECT_EQ(0, lua_gettop(L));
+}
+
+// A host shows script errors (an error screen, a banner): each is reported
+// with its traceback, named from the package's root rather than as "..."
+// and the tail of a long absolute path.
+TEST_F(LuaStackTest, ScriptErrorsAreReportedWithTheFileNamedFromThePackageRoot)
+{
+    auto* files = FileUtils::getInstance();
+    const std::string root = files->getResourceRoot();
+    files->setResourceRoot(dir);
+    std::string path = write("scripts_main.lua", "local function f() error('boom') end\nf()");
+    ScriptErrors* errors = ScriptErrors::getInstance();
+    std::vector<std::string> heard;
+    errors->setListener([&](const std::string& e) { heard.push_back(e); });
+    const unsigned before = errors->count();
+    stack->executeScriptFile(path.c_str());
+    errors->setListener(nullptr);
+    files->setResourceRoot(root);
+    EXPECT_EQ(before + 1, errors->count());
+    ASSERT_EQ(1u, heard.size());
+    const ScriptErrorPlace place = parseScriptError(heard[0]);
+    EXPECT_EQ("scripts_main.lua", place.file);
+    EXPECT_EQ(1, place.line);
+    EXPECT_EQ("boom", place.message);
+    EXPECT_NE(std::string::npos, place.traceback.find("in main chunk")) << place.traceback;
+}
+
+TEST(ScriptErrorPlace, FileLineMessageAndTraceback)
+{
+    const struct {
+        const char* text;
+        const char* file;
+        int line;
+        const char* message;
+        const char* traceback;
+    } cases[] = {
+        {"scripts/main.lua:5: boom\nstack traceback:\n\t[C]: in ?", "scripts/main.lua", 5, "boom", "\t[C]: in ?"},
+        {"C:/pkg/a.lua:12: x: y", "C:/pkg/a.lua", 12, "x: y", ""},
+        {"cannot open script file \"a.lua\"", "", 0, "cannot open script file \"a.lua\"", ""},
+        {"a.lua:: no line", "", 0, "a.lua:: no line", ""},
+    };
+    for (const auto& c : cases) {
+        const ScriptErrorPlace place = parseScriptError(c.text);
+        EXPECT_EQ(c.file, place.file) << c.text;
+        EXPECT_EQ(c.line, place.line) << c.text;
+        EXPECT_EQ(c.message, place.message) << c.text;
+        EXPECT_EQ(c.traceback, place.traceback) << c.text;
+    }
 }
 
 TEST_F(LuaStackTest, RequireFindsModulesInSearchPathsPlainAndEncrypted)

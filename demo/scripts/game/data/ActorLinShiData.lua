@@ -22,9 +22,12 @@ Actor_LinShi_Data_t = {
     B_Kill_ShiTouRen = 0,   -- ShiTouRen defeated
     B_ZuoGui = 0,           -- ZuoGui defeated
 
-    -- Best results over all rounds (the menus keep them).
+    -- Best results over all rounds, per mode (the menus keep them): normal
+    -- rounds, and difficult ones. The tutorial sets none.
     Best_Time = 0,
     Best_killMonster = 0,
+    Best_Time_Difficult = 0,
+    Best_killMonster_Difficult = 0,
 
     -- How much of the round's coins and time are already banked into
     -- renwu_t.jinbi and renwu_t.total_time: a revived hero dies again with
@@ -33,7 +36,8 @@ Actor_LinShi_Data_t = {
     Banked_Time = 0,
 }
 
-local savedKeys = {"Best_Time", "Best_killMonster"}
+local savedKeys = {"Best_Time", "Best_killMonster", "Best_Time_Difficult", "Best_killMonster_Difficult"}
+ActorLinShi_savedKeys = savedKeys
 if LinkData_loadTable then
     LinkData_loadTable(Actor_LinShi_Data_t, "Actor_LinShi_Data_t", savedKeys)
     table.insert(LinkData_savers, function()
@@ -49,18 +53,36 @@ function ActorLinShi_newRound()
     d.Banked_JinBi, d.Banked_Time = 0, 0
 end
 
+-- The mode of the round being handed over: 0 difficult, 1 normal, 2 the
+-- tutorial (the game scene's, while one runs).
+function ActorLinShi_roundMode()
+    if RoundProbe and RoundProbe:gameMode() ~= -1 then return RoundProbe:gameMode() end
+    if Link then return Link:getInstance():getGameMode() end
+    return 1
+end
+
+-- The keys of the best results for a mode; nil for the tutorial.
+function ActorLinShi_bestKeys(mode)
+    if mode == 0 then return "Best_Time_Difficult", "Best_killMonster_Difficult" end
+    if mode == 1 then return "Best_Time", "Best_killMonster" end
+    return nil
+end
+
 -- The round results, handed over by the library in this order when the
 -- hero dies. Each value is stored as given: the library and the result
 -- screens read it back from the table.
 function set_B_killMonster(n)
-    Actor_LinShi_Data_t.B_killMonster = n
-    if n > Actor_LinShi_Data_t.Best_killMonster then Actor_LinShi_Data_t.Best_killMonster = n end
+    local d = Actor_LinShi_Data_t
+    d.B_killMonster = n
+    local _, bestKills = ActorLinShi_bestKeys(ActorLinShi_roundMode())
+    if bestKills and n > d[bestKills] then d[bestKills] = n end
 end
 
 function set_B_Time(n)
     local d = Actor_LinShi_Data_t
     d.B_Time = n
-    if n > d.Best_Time then d.Best_Time = n end
+    local bestTime = ActorLinShi_bestKeys(ActorLinShi_roundMode())
+    if bestTime and n > d[bestTime] then d[bestTime] = n end
     if n > d.Banked_Time then
         renwu_t.total_time = renwu_t.total_time + (n - d.Banked_Time)
         d.Banked_Time = n

@@ -21,47 +21,47 @@
 --   kind    counts monsters of kind num_2
 --   script  the menus work the progress out themselves (the library sets none)
 RenWuType_t = {
-    [1] = {text = "Defeat %d ShiSheng", progress = "count"},
-    [2] = {text = "Defeat %d NanGuaGuai", progress = "count"},
-    [3] = {text = "Defeat %d ZuoGui", progress = "count"},
-    [4] = {text = "Defeat %d helmet ghosts", progress = "count"},
-    [5] = {text = "Defeat %d horned ghosts", progress = "count"},
-    [6] = {text = "Defeat %d ShiTouRen", progress = "count"},
+    [1] = {text = "Defeat %d {m1}", progress = "count"},
+    [2] = {text = "Defeat %d {m2}", progress = "count"},
+    [3] = {text = "Defeat %d {m3}", progress = "count"},
+    [4] = {text = "Defeat %d {m4}", progress = "count"},
+    [5] = {text = "Defeat %d {m5}", progress = "count"},
+    [6] = {text = "Defeat %d {m6}", progress = "count"},
     [7] = {text = "Collect %d coins", progress = "count"},
     [8] = {text = "Survive %d seconds in one round", progress = "value"},
     [9] = {text = "Fire your gun %d times", progress = "count"},
     [10] = {text = "Defeat %d monsters with gun shots", progress = "count"},
     [11] = {text = "Collect %d coins in the first %d seconds", progress = "timed"},
     [12] = {text = "Play for %d seconds in all", progress = "value"},
-    [13] = {text = "Dash for %d seconds in one round", progress = "value"},
-    [14] = {text = "Let the moon rabbits run %d seconds in one round", progress = "value"},
+    [13] = {text = "Dash ({s10}) for %d seconds in one round", progress = "value"},
+    [14] = {text = "Let the {s8} run %d seconds in one round", progress = "value"},
     [15] = {text = "Defeat %d NanGuaGuai in the first %d seconds", progress = "timed"},
-    [16] = {text = "Defeat %d ShiSheng while slowed down", progress = "count"},
+    [16] = {text = "Defeat %d {m1} while slowed down", progress = "count"},
     [17] = {text = "Revive %d times", progress = "count"},
-    [18] = {text = "Have %d NanGuaGuai on the field at once", progress = "field"},
-    [19] = {text = "Catch %d moon rabbits", progress = "count"},
-    [20] = {text = "Catch %d moon rabbits in the first %d seconds", progress = "timed"},
-    [21] = {text = "Call the moon rabbit %d times", progress = "count"},
-    [22] = {text = "Raise the golden bell %d times", progress = "count"},
-    [23] = {text = "Use XiXinDaFa %d times", progress = "count"},
-    [24] = {text = "Draw in %d coins with the XiXinDaFa vortex", progress = "count"},
-    [25] = {text = "Collect %d coins riding QianKunDaNuoYi", progress = "count"},
-    [26] = {text = "Defeat %d monsters with the HanBinZhang palm", progress = "count"},
+    [18] = {text = "Have %d {m2} on the field at once", progress = "field"},
+    [19] = {text = "Catch %d {s8}", progress = "count"},
+    [20] = {text = "Catch %d {s8} in the first %d seconds", progress = "timed"},
+    [21] = {text = "Call the {s8} %d times", progress = "count"},
+    [22] = {text = "Raise the {s11} %d times", progress = "count"},
+    [23] = {text = "Use the {s21} %d times", progress = "count"},
+    [24] = {text = "Draw in %d coins with the {s21}", progress = "count"},
+    [25] = {text = "Collect %d coins riding the {s26}", progress = "count"},
+    [26] = {text = "Defeat %d monsters with the {s2}", progress = "count"},
     [27] = {text = "Own %d skills", progress = "value"},
-    [28] = {text = "Defeat %d monsters in the DiYuTanKe tank", progress = "count"},
-    [29] = {text = "Defeat %d ShiSheng with DuGuJiuJian", progress = "count"},
-    [30] = {text = "Defeat %d ShiSheng with a single DuGuJiuJian", progress = "blow"},
-    [31] = {text = "Defeat %d %s with NianHuaZhi flowers", progress = "kind"},
-    [32] = {text = "Defeat %d ShiSheng with the DaGouBang staff", progress = "count"},
-    [33] = {text = "Defeat %d ShiSheng with JiuYangShengGong", progress = "count"},
-    [34] = {text = "Defeat %d ShiSheng with the HeDanJiQiang cannon", progress = "count"},
-    [35] = {text = "Defeat %d ShiSheng with the XiaoHunXie shoes", progress = "count"},
-    [36] = {text = "Defeat %d ShiSheng in the XiXinDaFa vortex", progress = "count"},
-    [37] = {text = "Defeat %d ShiSheng with LiuMaiShenJian", progress = "count"},
-    [38] = {text = "Defeat %d ShiSheng with a single PaiShanDaoHai", progress = "blow"},
-    [39] = {text = "Defeat %d ShiSheng with the bursting golden bell", progress = "count"},
-    [40] = {text = "Defeat %d ShiSheng with a single RuLaiShenZhang", progress = "blow"},
-    [41] = {text = "Strike %d %s with the orbiting staff", progress = "kind"},
+    [28] = {text = "Defeat %d monsters in the {s27}", progress = "count"},
+    [29] = {text = "Defeat %d {m1} with the {s13}", progress = "count"},
+    [30] = {text = "Defeat %d {m1} with a single {s13}", progress = "blow"},
+    [31] = {text = "Defeat %d %s with {s3}", progress = "kind"},
+    [32] = {text = "Defeat %d {m1} with the {s5}", progress = "count"},
+    [33] = {text = "Defeat %d {m1} with the {s4}", progress = "count"},
+    [34] = {text = "Defeat %d {m1} with the {s7}", progress = "count"},
+    [35] = {text = "Defeat %d {m1} with the {s14}", progress = "count"},
+    [36] = {text = "Defeat %d {m1} in the {s21}", progress = "count"},
+    [37] = {text = "Defeat %d {m1} with {s18}", progress = "count"},
+    [38] = {text = "Defeat %d {m1} with a single {s17}", progress = "blow"},
+    [39] = {text = "Defeat %d {m1} with the bursting {s11}", progress = "count"},
+    [40] = {text = "Defeat %d {m1} with a single {s25}", progress = "blow"},
+    [41] = {text = "Strike %d %s with the {s23}", progress = "kind"},
     [42] = {text = "Play %d rounds", progress = "count"},
     [43] = {text = "Raise a skill to level 3", progress = "script"},
     [44] = {text = "Play on %d different days", progress = "script"},
@@ -69,7 +69,7 @@ RenWuType_t = {
     [46] = {text = "Buy %d skill upgrades", progress = "script"},
     [47] = {text = "Finish the tutorial", progress = "script"},
     [48] = {text = "Save up %d coins", progress = "script"},
-    [49] = {text = "Defeat %d ZuoGui in one round", progress = "round"},
+    [49] = {text = "Defeat %d {m3} in one round", progress = "round"},
 }
 
 RenWuData_t = {
@@ -266,22 +266,54 @@ RenWuData_t = {
     [191] = {renwu_Type = 41, num_1 = 250, num_2 = 1, num_3 = 0, jiangli = 800},  -- Strike 250 ShiSheng with the orbiting staff
 }
 
-RenWu_KindNames = {"ShiSheng", "NanGuaGuai", "ZuoGui", "helmet ghosts", "horned ghosts", "ShiTouRen"}
+-- What the player reads for each monster kind (num_2 above; also the
+-- monster kinds of the round's results): the game's own name, one and many.
+-- The menus name monsters and skills only through this table and JiNeng_t.
+Monster_Names_t = {
+    [1] = {id = "ShiSheng", one = "Reaper", many = "Reapers"},
+    [2] = {id = "NanGuaGuai", one = "Pumpkin", many = "Pumpkins"},
+    [3] = {id = "ZuoGui", one = "Imp", many = "Imps"},
+    [4] = {id = "helmet ghost", one = "Helmet ghost", many = "helmet ghosts"},
+    [5] = {id = "horned ghost", one = "Horned ghost", many = "horned ghosts"},
+    [6] = {id = "ShiTouRen", one = "Stone golem", many = "Stone golems"},
+}
 
--- The mission's line for the menus, such as "Defeat 30 ShiSheng".
+-- In the texts above, {mK} is monster kind K (many) and {sN} skill N's
+-- title (JiNeng_t, jiNeng.lua).
+local function expand(text)
+    text = text:gsub("{m(%d+)}", function(k)
+        local m = Monster_Names_t[tonumber(k)]
+        return m and m.many or "monsters"
+    end)
+    return (text:gsub("{s(%d+)}", function(n)
+        local skill = JiNeng_t and JiNeng_t[tonumber(n)]
+        return skill and skill.title or "power-up"
+    end))
+end
+
+-- The mission's line for the menus, such as "Defeat 30 Reapers".
 function RenWu_describe(id)
     local row = RenWuData_t[id]
     if not row then return "" end
     local kind = RenWuType_t[row.renwu_Type]
     if not kind then return "" end
     if kind.progress == "kind" then
-        return string.format(kind.text, row.num_1, RenWu_KindNames[row.num_2] or "monsters")
+        local m = Monster_Names_t[row.num_2]
+        return expand(string.format(kind.text, row.num_1, m and m.many or "monsters"))
     elseif kind.progress == "timed" then
-        return string.format(kind.text, row.num_1, row.num_3)
+        return expand(string.format(kind.text, row.num_1, row.num_3))
     elseif string.find(kind.text, "%d", 1, true) then
-        return string.format(kind.text, row.num_1)
+        return expand(string.format(kind.text, row.num_1))
     end
-    return kind.text
+    return expand(kind.text)
+end
+
+-- The skill a mission is about (its icon goes beside it), or nil.
+function RenWu_skill(id)
+    local row = RenWuData_t[id]
+    local kind = row and RenWuType_t[row.renwu_Type]
+    local n = kind and kind.text:match("{s(%d+)}")
+    return n and tonumber(n) or nil
 end
 
 function RenWu_progressKind(id)

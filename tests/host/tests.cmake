@@ -84,18 +84,19 @@ add_player_test(failing_main_script FAIL
 
 # A precompiled chunk that declares 600 million constants (9.6 GB) in 40
 # bytes, as the title script and in the framework archive: both loads fail
-# at once on the scripts' memory budget and the frames go on. The address
+# at once on the scripts' memory budget, and the main script that requires
+# the title reports its error (headless: printed, exit 1). The address
 # space is capped so that a lost budget fails here rather than on the machine.
 set(HUGE_CHUNK ${HOST_RUNS}/huge_chunk_package)
 add_test(NAME host_huge_chunk_package
   COMMAND ${CMAKE_COMMAND} -DSOURCE=${DEMO_PACKAGE_DIR} -DDEST=${HUGE_CHUNK} -DCHUNK=${HOST_FIXTURES}/huge-constants.luac
     -P ${CMAKE_CURRENT_SOURCE_DIR}/host/HugeChunkPackage.cmake)
 set_tests_properties(host_huge_chunk_package PROPERTIES FIXTURES_SETUP host_huge_chunk_package)
-add_player_test(huge_precompiled_chunk
+add_player_test(huge_precompiled_chunk FAIL
   WRAP prlimit --as=4294967296 --
   ARGS --project ${HUGE_CHUNK} ${HEADLESS} --frames 60 --stats
   EXPECT "framework/boot.lua: not enough memory \\(the scripts' memory budget of 64 MiB is spent\\)"
-    "error loading module 'ui.title':.*scripts/ui/title.lua: not enough memory.*memory budget of 64 MiB is spent" "\"frames\":60,"
+    "error loading module 'ui.title':.*scripts/ui/title.lua: not enough memory.*memory budget of 64 MiB is spent" "player: the main script failed:"
   REJECT "unexpected end")
 set_tests_properties(host_huge_precompiled_chunk PROPERTIES FIXTURES_REQUIRED host_huge_chunk_package)
 

@@ -28,7 +28,6 @@
 
 namespace {
 
-const float kRadToDeg = 57.29578f;
 // The rings of skill 25 hide their palm from this much life on.
 const float kPalmHideLife = 2.3f;
 // The satellites of a level-3 sun ring, shrunk by its burst.

@@ -21,7 +21,6 @@
 
 namespace {
 
-const float kRadToDeg = 57.29578f;
 const float kBiteFrameFrequency = 15.f;
 const int kWalkSequence = 0;
 const int kBiteSequence = 1;

@@ -31,7 +31,6 @@ namespace {
 // The three ghost copies of one addGhost call, faintest first.
 const uint8_t kGhostOpacities[] = {20, 70, 150};
 
-const float kRadToDeg = 57.29578f;
 const float kAppearSeconds = 4.2f;
 const float kBlinkSeconds = 6.f;
 const float kBlinkPeriod = 0.2f;

@@ -289,7 +289,7 @@ void Actor::Mode_XiaoLongFuTi(float x, float y, float dt) { powerUpFrame(frameOf
 void Actor::powerUpFrame(const PowerUpFrame& frame, float x, float y, float dt)
 {
     if (x != 0.f || y != 0.f) {
-        const float angle = atan2f(y, x) * 57.29578f;
+        const float angle = atan2f(y, x) * kRadToDeg;
         switch (frame.steering) {
         case Steering::Move: steer(x, y, dt); break;
         case Steering::TurnOnly:

@@ -1,7 +1,6 @@
 #include "scene/GameLayer.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <iterator>
 
 #include "app/GameDataCount.h"
@@ -25,6 +24,7 @@
 #include "world/MissionCredit.h"
 #include "world/MonsterKind.h"
 #include "world/ObjectState.h"
+#include "world/RandomDraw.h"
 #include "world/SkillLevel.h"
 #include "world/ZOrder.h"
 
@@ -406,7 +406,7 @@ void GameLayer::randomScene()
 
     int index;
     do {
-        index = static_cast<int>(lrand48() % kBackgroundCount);
+        index = RandomDraw::modulo(kBackgroundCount);
     } while (index == m_BackgroundIndex);
     m_BackgroundIndex = index;
 

@@ -1,7 +1,5 @@
 #include "world/GameObjManager.h"
 
-#include <cstdlib>
-
 #include "app/GameDataCount.h"
 #include "app/GlobalObj.h"
 #include "attacks/Shot.h"
@@ -20,6 +18,7 @@
 #include "world/ObjectState.h"
 #include "world/Prop.h"
 #include "world/PropCreater.h"
+#include "world/RandomDraw.h"
 #include "world/ZOrder.h"
 
 namespace {
@@ -160,7 +159,7 @@ Monster* GameObjManager::createMonster(int kind, int moveAI)
     float breatheA = look->breatheA;
     float breatheB = look->breatheB;
     if (kind == MonsterKind::ShiSheng) {
-        const int size = static_cast<int>(lrand48() % 10);
+        const int size = RandomDraw::modulo(10);
         const SizeClass* cls = &kShiShengSizes[0];
         for (const SizeClass& row : kShiShengSizes) {
             if (size < row.below) {

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "app/GameDataCount.h"
+#include "app/MissionProgress.h"
+#include "app/MissionSets.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "player/Actor.h"
@@ -14,7 +16,6 @@
 #include "toolkit/ResourcesManager.h"
 #include "world/ActorMode.h"
 #include "world/GameObjManager.h"
-#include "world/MissionCredit.h"
 #include "world/Money.h"
 #include "world/MonsterKind.h"
 #include "world/ObjectState.h"
@@ -317,7 +318,7 @@ void Monster::replaceDeathPicture()
 
 void Monster::finishDeath()
 {
-    const MissionCredit missions;
+    const MissionProgress missions;
     GameDataCount* count = GameDataCount::getInstance();
     const float x = getPositionX();
     const float y = getPositionY();
@@ -326,15 +327,15 @@ void Monster::finishDeath()
     case MonsterKind::ShiSheng: {
         dropCoin(CoinKind::Plain, x, y);
         count->setKillShiShengN(count->getKillShiShengN() + 1);
-        missions.credit({1, 2, 5, 15, 65});
+        missions.credit(MissionSets::kShiShengDied);
         Actor* h = hero();
-        if (h && h->m_TiltLimit < kUnslowedTiltLimit) missions.credit({18, 81, 145});
+        if (h && h->m_TiltLimit < kUnslowedTiltLimit) missions.credit(MissionSets::kShiShengDiedWhileSlowed);
         break;
     }
     case MonsterKind::NanGuaGuai:
         count->setKillNanGuaGuaiN(count->getKillNanGuaGuaiN() + 1);
-        missions.credit({11, 72, 138});
-        missions.creditTimed({28, 91, 155});
+        missions.credit(MissionSets::kNanGuaGuaiDied);
+        missions.creditTimed(MissionSets::kNanGuaGuaiDiedInTime);
         break;
     case MonsterKind::ZuoGui:
         if (m_LiveTime > 0.f) {
@@ -347,21 +348,21 @@ void Monster::finishDeath()
             next->setPosition(x, y);
         }
         count->setKillZuoGuiN(count->getKillZuoGuiN() + 1);
-        missions.credit({30, 93, 157, 55, 118, 182});
+        missions.credit(MissionSets::kZuoGuiDied);
         break;
     case MonsterKind::TwoHitA:
         for (int kind : kBigDrop) dropCoin(kind, x, y);
-        missions.credit({21, 84, 148});
+        missions.credit(MissionSets::kTwoHitADied);
         break;
     case MonsterKind::TwoHitB:
-        missions.credit({29, 92, 156});
+        missions.credit(MissionSets::kTwoHitBDied);
         for (int kind : kBigDrop) dropCoin(kind, x, y);
         break;
     case MonsterKind::ShiTouRen:
         for (int kind : kBigDrop) dropCoin(kind, x, y);
         count->setBossNumber(count->getBossNumber() - 1);
         count->setKillShiTouRenN(count->getKillShiTouRenN() + 1);
-        missions.credit({19, 82, 146});
+        missions.credit(MissionSets::kShiTouRenDied);
         break;
     default: break;
     }

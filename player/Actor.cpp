@@ -5,6 +5,8 @@
 #include "app/GameDataCount.h"
 #include "app/GlobalObj.h"
 #include "app/Link.h"
+#include "app/MissionProgress.h"
+#include "app/MissionSets.h"
 #include "attacks/DiYuTanKeBody.h"
 #include "attacks/GeLingJiQiangBody.h"
 #include "attacks/PlayerCannonBody.h"
@@ -12,7 +14,6 @@
 #include "attacks/ShotPictures.h"
 #include "enemies/Monster.h"
 #include "engine/actions/Actions.h"
-#include "world/MissionCredit.h"
 #include "scene/GameLayer.h"
 #include "scene/MyGame.h"
 #include "script/LuaEx.h"
@@ -34,21 +35,6 @@ const uint8_t kGhostOpacities[] = {20, 70, 150};
 const float kAppearSeconds = 4.2f;
 const float kBlinkSeconds = 6.f;
 const float kBlinkPeriod = 0.2f;
-
-// Missions credited at the end of play, group by group. Group 3 is
-// credited once for every owned skill whose id is not a multiple of 3.
-struct EndOfPlayGroup {
-    int ids[6];
-    int count;
-    bool perOwnedSkill;
-};
-const EndOfPlayGroup kEndOfPlayGroups[] = {
-    {{50, 7, 36, 69, 99, 163}, 6, false},
-    {{124, 35, 98, 162, 61, 188}, 6, false},
-    {{48, 111, 175}, 3, true},
-    {{14, 77, 141}, 3, false},
-    {{16, 79, 143}, 3, false},
-};
 
 // Timer of a mode whose duration depends on its skill level: the value
 // at levels 1, 2 and 3; a negative value keeps the timer as it was.
@@ -340,11 +326,11 @@ void Actor::endOfPlay()
     // In the tutorial's free play the round ends in the statistics screen.
     JiaoCheng::endOfPlay();
 
-    int missions[3];
-    MissionCredit::activeMissions(missions);
-    for (const EndOfPlayGroup& group : kEndOfPlayGroups) {
+    int missions[MissionProgress::kSlots];
+    MissionProgress::activeMissions(missions);
+    for (const MissionSets::EndOfPlayGroup& group : MissionSets::kEndOfPlay) {
         for (int id : missions) {
-            if (!MissionCredit::contains(group.ids, static_cast<size_t>(group.count), id)) continue;
+            if (!MissionProgress::contains(group.ids, static_cast<size_t>(group.count), id)) continue;
             int credits = 1;
             if (group.perOwnedSkill) {
                 credits = 0;

@@ -5,6 +5,8 @@
 
 #include "app/GameDataCount.h"
 #include "app/GlobalObj.h"
+#include "app/MissionProgress.h"
+#include "app/MissionSets.h"
 #include "attacks/MonsterPositions.h"
 #include "attacks/PlayerSimpleBody.h"
 #include "attacks/Shot.h"
@@ -14,7 +16,6 @@
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
 #include "player/Actor.h"
-#include "world/MissionCredit.h"
 #include "scene/MyGame.h"
 #include "toolkit/AudioManager.h"
 #include "toolkit/HxSpriteX.h"
@@ -31,11 +32,6 @@
 #include "world/ZOrder.h"
 
 namespace {
-
-const int kGunMissions[] = {6, 67, 131};
-const int kVortexCoinMissions[] = {64, 127, 190};
-const int kHanBinZhangKillMissions[] = {94, 27, 42, 52, 108, 115, 169, 172, 179};
-const int kDiYuTanKeKillMissions[] = {128, 89, 153};
 
 const float kVortexPull = 50.f;
 const float kVortexCatch = 20.f;
@@ -88,7 +84,7 @@ const Check Gun_ = Check::Gun;
 // boundaryLimit) and their count, mode action, kill credit.
 const PowerUpFrame kPowerUpFrames[] = {
     {Steering::Move, 0.f, false, M::Normal, false, false, false, {Gun_, Prop_, Money_}, 3, ModeAction::Hit,
-     kHanBinZhangKillMissions, 9},
+     MissionSets::kHanBinZhangKill, 9},
     {Steering::TurnOnly, 0.f, false, M::Blink, true, false, false, {Prop_, Money_}, 2, ModeAction::Hit, nullptr, 0},
     {Steering::Move, 0.5f, true, M::Normal, true, false, false, {Money_, Prop_}, 2, ModeAction::Hit, nullptr, 0},
     {Steering::Move, 0.5f, false, M::Normal, true, true, false, {Money_}, 1, ModeAction::Hit, nullptr, 0},
@@ -97,7 +93,7 @@ const PowerUpFrame kPowerUpFrames[] = {
     {Steering::Move, 0.f, false, M::Normal, true, false, false, {Money_, Prop_, Gun_}, 3, ModeAction::Vortex, nullptr,
      0},
     {Steering::Move, 0.f, false, M::Normal, true, false, false, {Money_, Prop_}, 2, ModeAction::Hit,
-     kDiYuTanKeKillMissions, 3},
+     MissionSets::kDiYuTanKeKill, 3},
     {Steering::Move, 0.f, false, M::Normal, true, false, false, {Money_}, 1, ModeAction::CoinMagnet, nullptr, 0},
     {Steering::Move, 0.f, false, M::Normal, true, false, false, {Money_, Prop_}, 2, ModeAction::Hit, nullptr, 0},
     {Steering::MoveWithoutTurning, 0.f, false, M::Normal, true, false, false, {Money_}, 1, ModeAction::Acupoints,
@@ -361,7 +357,7 @@ void Actor::hitMonsters(const int* killCredit, int creditCount)
         if (!listed->isAlife()) continue;
         engine::RefPtr<Monster> monster(listed);
         if (monster->m_Kind == MonsterKind::ZuoGui) return;
-        if (monster->isLastHit() && killCredit) MissionCredit::credit(killCredit, static_cast<size_t>(creditCount));
+        if (monster->isLastHit() && killCredit) MissionProgress::creditNow(killCredit, static_cast<size_t>(creditCount));
         monster->takeHit();
         // The scripts of a credit may have moved her.
         self = convertToWorldSpace(engine::Vec2(0.f, 0.f));
@@ -422,7 +418,7 @@ void Actor::vortexStep(float dt)
         if (coin->m_Collected || std::fabs(at.x - centre.x) >= kVortexCatch || std::fabs(at.y - centre.y) >= kVortexCatch)
             continue;
         collectCoin(coin.get());
-        MissionCredit::credit(kVortexCoinMissions);
+        MissionProgress::creditNow(MissionSets::kCoinInVortex);
     }
 }
 
@@ -462,7 +458,7 @@ void Actor::shotPaoPaoQiang()
         if (engine::Node* picture = bubble->getChildByTag(ChildTag::ShotPicture))
             picture->setRotation(-2.f * bubble->getMoveAngle());
     }
-    MissionCredit::credit(kGunMissions);
+    MissionProgress::creditNow(MissionSets::kGunFired);
 }
 
 void Actor::shotDaGouBang()

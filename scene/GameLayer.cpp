@@ -5,6 +5,8 @@
 
 #include "app/GameDataCount.h"
 #include "app/GlobalObj.h"
+#include "app/MissionProgress.h"
+#include "app/MissionSets.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -21,7 +23,6 @@
 #include "world/ActorMode.h"
 #include "world/ChildTag.h"
 #include "world/GameObjManager.h"
-#include "world/MissionCredit.h"
 #include "world/MonsterKind.h"
 #include "world/ObjectState.h"
 #include "world/RandomDraw.h"
@@ -30,22 +31,7 @@
 
 namespace {
 
-// Missions that count the NanGuaGuai alive on the field at once.
-const int kFieldNanGuaGuaiMissions[] = {46, 109, 173};
-
-// Plain calls rather than a table of member pointers: GCC's bounds
-// sanitizer misreads an indexed member-pointer call as out of bounds.
-void resetMissionProgress(GlobalObj* global, int slot)
-{
-    if (slot == 0) global->set_Ren_Wu_1_Jin_Du(0);
-    else if (slot == 1) global->set_Ren_Wu_2_Jin_Du(0);
-    else global->set_Ren_Wu_3_Jin_Du(0);
-}
-
-bool isFieldNanGuaGuaiMission(int id)
-{
-    return MissionCredit::contains(kFieldNanGuaGuaiMissions, std::size(kFieldNanGuaGuaiMissions), id);
-}
+bool isFieldNanGuaGuaiMission(int id) { return MissionProgress::contains(MissionSets::kNanGuaGuaiOnField, id); }
 
 // The hero's modes in which a touch may start a dash.
 const int kDashModes[] = {ActorMode::Normal, ActorMode::JinZhongZhao, ActorMode::Revived, ActorMode::Blink,
@@ -315,17 +301,14 @@ void GameLayer::doUpdate(float dt)
 
 void GameLayer::checkFieldMissions()
 {
-    static const char* const kProgressKeys[] = {"RenWuJinDu_1", "RenWuJinDu_2", "RenWuJinDu_3"};
-
     GlobalObj* global = GlobalObj::getInstance();
-    int ids[3];
-    MissionCredit::activeMissions(ids);
+    int ids[MissionProgress::kSlots];
+    MissionProgress::activeMissions(ids);
     bool any = false;
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < MissionProgress::kSlots; ++k) {
         if (!isFieldNanGuaGuaiMission(ids[k])) continue;
         any = true;
-        if (LuaEx::getInt("renwu_t", kProgressKeys[k]) < LuaEx::getInt("RenWuData_t", ids[k], "num_1"))
-            resetMissionProgress(global, k);
+        MissionProgress::resetUnfinished(k, ids[k]);
     }
     if (!any) return;
     for (engine::Ref* entry : *GameObjManager::getInstance()->getMonsters()) {

@@ -2,7 +2,6 @@
 set(SOURCES
   GameObj.cpp
   GameObjManager.cpp
-  MissionCredit.cpp
   Money.cpp
   MoneyCreater.cpp
   PickupProbe.cpp

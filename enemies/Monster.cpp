@@ -10,8 +10,6 @@
 #include "engine/core/Director.h"
 #include "player/Actor.h"
 #include "scene/GameLayer.h"
-#include "engine/render/LabelBMFont.h"
-#include "toolkit/HxConvert.h"
 #include "toolkit/HxSpriteX.h"
 #include "toolkit/ResourcesManager.h"
 #include "world/ActorMode.h"
@@ -371,7 +369,7 @@ void Monster::finishDeath()
     setState(ObjectState::State_Dead);
     const int kills = count->getKillMonsterN() + 1;
     count->setKillMonsterN(kills);
-    showKillCount(kills);
+    if (GameLayer* field = GameLayer::bound()) field->showKills(kills);
 }
 
 void Monster::dropCoin(int kind, float x, float y)
@@ -380,14 +378,4 @@ void Monster::dropCoin(int kind, float x, float y)
     if (!coin) return;
     coin->setPosition(x, y);
     coin->scatter();
-}
-
-void Monster::showKillCount(int kills)
-{
-    auto* field = dynamic_cast<GameLayer*>(GameObjManager::getInstance()->getCurLayer());
-    if (!field || !field->m_KillLabel) return;
-    char text[16];
-    field->m_KillLabel->setString(HxConvert::itoa(static_cast<unsigned int>(kills), text, 10));
-    field->m_KillLabel->runAction(
-        engine::Sequence::create({engine::ScaleTo::create(0.1f, 1.f), engine::ScaleBy::create(0.1f, 0.8f)}));
 }

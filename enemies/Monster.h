@@ -92,10 +92,9 @@ private:
     // Death step 1: the walk or last death picture goes, a fresh death
     // picture of the kind comes.
     void replaceDeathPicture();
-    // The end of the death: drops, counters, credit, the kill label.
+    // The end of the death: drops, counters, credit, the HUD kill count.
     void finishDeath();
     void dropCoin(int kind, float x, float y);
-    void showKillCount(int kills);
 
     int m_MoveAI = MoveAI::moveToPlayerAI;
     float m_LiveTime = 10.f;

@@ -360,6 +360,13 @@ void Actor::steer(float x, float y, float dt)
     setRotation(-angle);
 }
 
+void Actor::dashStep(float distance, int ghostEvery, int dashFrame)
+{
+    const float theta = getMoveAngle() * kDegToRad;
+    moveXY(cosf(theta) * distance, sinf(theta) * distance);
+    if (ghostEvery > 0 && dashFrame % ghostEvery == 0) addGhost();
+}
+
 void Actor::addGhost()
 {
     engine::Node* field = getParent();

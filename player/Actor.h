@@ -49,6 +49,9 @@ public:
     // Drops three fading copies of the gun sprite on the play field at the
     // hero's position (the dash trail), listed in m_Ghosts.
     void addGhost();
+    // One frame of a dash: she moves `distance` along her heading, and on
+    // every `ghostEvery`-th dash frame (none when it is 0) leaves a ghost.
+    void dashStep(float distance, int ghostEvery, int dashFrame);
     // The dash ghosts still listed; the play field removes them.
     engine::ObjectArray* getGhosts() const { return m_Ghosts.get(); }
 

@@ -11,14 +11,12 @@
 #include "enemies/Monster.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
-#include "engine/render/LabelBMFont.h"
 #include "engine/render/Sprite.h"
 #include "player/Actor.h"
 #include "scene/GameLayer.h"
 #include "scene/ShakyAction.h"
 #include "script/LuaEx.h"
 #include "toolkit/AudioManager.h"
-#include "toolkit/HxConvert.h"
 #include "tutorial/JiaoCheng.h"
 #include "world/ChildTag.h"
 #include "world/GameObjManager.h"
@@ -74,11 +72,7 @@ void Actor::collectCoin(engine::Node* node)
     coin->m_Collected = true;
     GameDataCount* count = GameDataCount::getInstance();
     count->setGetMoneyN(count->getGetMoneyN() + 1);
-    auto* field = dynamic_cast<GameLayer*>(GameObjManager::getInstance()->getCurLayer());
-    if (field && field->m_JinBiLabel) {
-        char text[33];
-        field->m_JinBiLabel->setString(HxConvert::itoa(static_cast<unsigned>(count->getGetMoneyN()), text, 10));
-    }
+    if (GameLayer* field = GameLayer::bound()) field->showCoins(count->getGetMoneyN());
 }
 
 // --- coins, rabbits, monsters ---------------------------------------------
@@ -527,13 +521,7 @@ void Actor::checkMoneyFromHelpTest()
         coin->setIsDead(true);
         coin->m_Collected = true;
         count->setGetHelpTestMoneyN(count->getGetHelpTestMoneyN() + 1);
-        engine::Node* layer = GameObjManager::getInstance()->getCurLayer();
-        auto* field = dynamic_cast<GameLayer*>(layer);
-        if (field && field->m_JinBiLabel) {
-            char text[33];
-            field->m_JinBiLabel->setString(
-                HxConvert::itoa(static_cast<unsigned>(count->getGetHelpTestMoneyN()), text, 10));
-        }
+        if (GameLayer* field = GameLayer::bound()) field->showCoins(count->getGetHelpTestMoneyN());
         if (count->getGetHelpTestMoneyN() == kPracticeCoinHint)
             JiaoCheng::coinsCollected(this);
     }

@@ -20,6 +20,7 @@
 #include "player/Actor.h"
 #include "script/LuaEx.h"
 #include "toolkit/AudioManager.h"
+#include "toolkit/HxConvert.h"
 #include "world/ActorMode.h"
 #include "world/ChildTag.h"
 #include "world/GameObjManager.h"
@@ -330,13 +331,27 @@ void GameLayer::dashStep(float dt, int)
         return;
     }
     Actor* hero = GameObjManager::getInstance()->getActor();
-    if (hero) {
-        const float theta = hero->getMoveAngle() * GameObj::kDegToRad;
-        hero->moveXY(cosf(theta) * getWinkDistance(), sinf(theta) * getWinkDistance());
-        if (getFrameCount() > 0 && m_ShunBuFrames % getFrameCount() == 0) hero->addGhost();
-    }
+    if (hero) hero->dashStep(getWinkDistance(), getFrameCount(), m_ShunBuFrames);
     if (m_TiLiBar) m_TiLiBar->setPercentage(m_TiLiBar->getPercentage() - static_cast<float>(getProgressValue()));
     if (hero && hero->getMode() != ActorMode::Blink) hero->setMode(ActorMode::Blink);
+}
+
+GameLayer* GameLayer::bound() { return dynamic_cast<GameLayer*>(GameObjManager::getInstance()->getCurLayer()); }
+
+void GameLayer::showCoins(int coins)
+{
+    if (!m_JinBiLabel) return;
+    char text[16];
+    m_JinBiLabel->setString(HxConvert::itoa(static_cast<unsigned>(coins), text, 10));
+}
+
+void GameLayer::showKills(int kills)
+{
+    if (!m_KillLabel) return;
+    char text[16];
+    m_KillLabel->setString(HxConvert::itoa(static_cast<unsigned>(kills), text, 10));
+    m_KillLabel->runAction(
+        engine::Sequence::create({engine::ScaleTo::create(0.1f, 1.f), engine::ScaleBy::create(0.1f, 0.8f)}));
 }
 
 void GameLayer::staminaStep(float dt, int seconds)

@@ -8,6 +8,7 @@ set(SOURCES
   Prop.cpp
   PropCreater.cpp
   SkillLevel.cpp
+  SpawnPoint.cpp
   SuperObj.cpp
 )
 

@@ -8,6 +8,7 @@
 // and then counts the hit.
 #pragma once
 
+#include "enemies/MonsterKinds.h"
 #include "engine/base/RefPtr.h"
 #include "world/GameObj.h"
 #include "world/MoveAI.h"
@@ -94,6 +95,8 @@ private:
     void replaceDeathPicture();
     // The end of the death: drops, counters, credit, the HUD kill count.
     void finishDeath();
+    // The kind's drop where it stands.
+    void drop(MonsterKinds::Drop what);
     void dropCoin(int kind, float x, float y);
 
     int m_MoveAI = MoveAI::moveToPlayerAI;

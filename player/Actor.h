@@ -145,6 +145,11 @@ private:
     void endOfPlay();
     void removeShield();
     void showSimpleBody();
+    // The frames of the ordinary modes that are more than their checks.
+    void appearFrame(float dt);
+    void normalFrame(float x, float y, float dt);
+    void jinZhongZhaoFrame(float x, float y, float dt);
+    void skillCastFrame(float x, float y, float dt);
     // The timed end shared by Blink, Revived.
     void endBlink(float dt);
     void practiceSteps();

@@ -31,6 +31,9 @@ public:
     static constexpr float kDeathDelay = 2.f;
     static constexpr float kShieldCooldown = 3.f;
 
+    // The bodies setMode's table may name (player/ActorLooks.cpp).
+    enum class Body : int;
+
     static Actor* create();
     ~Actor() override;
 
@@ -145,6 +148,14 @@ private:
     void endOfPlay();
     void removeShield();
     void showSimpleBody();
+    // setMode's dressing (player/ActorLooks.cpp): the body a mode's row
+    // names, and the odd set-ups a row cannot say.
+    engine::Node* makeBody(Body body);
+    void setModeExtras(int mode);
+    void showBellShield();
+    void startStaffVolley();
+    void plantFreezeMarkers();
+    void makeMonstersFlee();
     // The frames of the ordinary modes that are more than their checks.
     void appearFrame(float dt);
     void normalFrame(float x, float y, float dt);

@@ -1,50 +1,33 @@
 #include "app/GameBindings.h"
 
-#include "app/LinkBinding.h"
-#include "attacks/AttacksBinding.h"
-#include "attacks/ShotBinding.h"
-#include "enemies/EnemyProbe.h"
 #include "engine/script/LuaBindingSupport.h"
-#include "player/HeroScript.h"
-#include "scene/RoundProbe.h"
-#include "tutorial/TutorialProbe.h"
-#include "world/PickupProbe.h"
+
+// Each module's opener, as its generated binding defines it.
+#define GAME_MODULE(name, ...) int luaopen_##name(lua_State* L);
+#include "GameModules.inc"
+#undef GAME_MODULE
 
 namespace {
 
-// The global tables each module leaves, to be guarded once it is open.
-const char* const kRoundTables[] = {"RoundProbe"};
-const char* const kEnemiesTables[] = {"EnemyProbe"};
-const char* const kPickupsTables[] = {"PickupProbe"};
-const char* const kHeroTables[] = {"Hero"};
-const char* const kShotTables[] = {"Shot"};
-const char* const kTutorialTables[] = {"TutorialProbe"};
-const char* const kAttacksTables[] = {"DogSkill", "PlayerSimpleBody", "PlayerCannonBody", "DiYuTanKeBody",
-                                      "GeLingJiQiangBody"};
-
-template <size_t N>
-void guard(lua_State* L, const char* const (&tables)[N])
-{
-    for (const char* table : tables) engine::luaGuardNativeFunctions(L, table);
-}
+// The module registry: its opener and the global tables it leaves, to be
+// guarded once it is open. The rows come from the build's module table.
+struct GameModule {
+    int (*open)(lua_State*);
+    const char* tables[6];
+};
+const GameModule kGameModules[] = {
+#define GAME_MODULE(name, ...) {&luaopen_##name, {__VA_ARGS__}},
+#include "GameModules.inc"
+#undef GAME_MODULE
+};
 
 }  // namespace
 
 void openGameBindings(lua_State* L)
 {
-    LinkBinding::open(L);
-    luaopen_Round(L);
-    guard(L, kRoundTables);
-    luaopen_Attacks(L);
-    guard(L, kAttacksTables);
-    luaopen_Enemies(L);
-    guard(L, kEnemiesTables);
-    luaopen_Pickups(L);
-    guard(L, kPickupsTables);
-    luaopen_Hero(L);
-    guard(L, kHeroTables);
-    luaopen_Shot(L);
-    guard(L, kShotTables);
-    luaopen_Tutorial(L);
-    guard(L, kTutorialTables);
+    for (const GameModule& module : kGameModules) {
+        module.open(L);
+        for (const char* table : module.tables)
+            if (table) engine::luaGuardNativeFunctions(L, table);
+    }
 }

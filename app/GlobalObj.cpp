@@ -4,54 +4,12 @@ extern "C" {
 #include <lua.h>
 }
 
-#include "app/GameDataCount.h"
+#include "app/MissionProgress.h"
 #include "engine/base/Log.h"
 #include "engine/script/LuaEngine.h"
 #include "engine/script/LuaStack.h"
 #include "scene/MyGame.h"
-#include "script/LuaEx.h"
 #include "script/LuaTableWalk.h"
-
-namespace {
-
-// How a mission type turns an event into the slot's new progress.
-enum class Progress {
-    Count,      // the slot's progress + 1
-    BTime,      // Actor_LinShi_Data_t.B_Time
-    TotalTime,  // renwu_t.total_time
-    DashTime,   // the round's dash time, whole seconds
-    YueTuTime,  // the round's YueTu time, whole seconds
-    SkillCount, // JiNeng_Num_t.jinengNum
-};
-
-// Mission types first..last and their rule; a type in no row gets nothing.
-struct MissionRule {
-    int first;
-    int last;
-    Progress progress;
-};
-const MissionRule kMissionRules[] = {
-    {1, 7, Progress::Count},
-    {8, 8, Progress::BTime},
-    {9, 11, Progress::Count},
-    {12, 12, Progress::TotalTime},
-    {13, 13, Progress::DashTime},
-    {14, 14, Progress::YueTuTime},
-    {15, 26, Progress::Count},
-    {27, 27, Progress::SkillCount},
-    {28, 42, Progress::Count},
-    {45, 45, Progress::Count},
-    {49, 49, Progress::Count},
-};
-
-const MissionRule* ruleFor(int type)
-{
-    for (const MissionRule& rule : kMissionRules)
-        if (type >= rule.first && type <= rule.last) return &rule;
-    return nullptr;
-}
-
-}  // namespace
 
 GlobalObj* GlobalObj::s_Instance = GlobalObj::makeInstance();
 
@@ -131,41 +89,4 @@ void GlobalObj::set_Ren_Wu_2_Jin_Du(int n) { callHook("renwu_2_jin_du", n); }
 void GlobalObj::set_Ren_Wu_3_Jin_Du(int n) { callHook("renwu_3_jin_du", n); }
 void GlobalObj::set_Fang_Da_Zhao_Ji_Neng_ID(int n) { callHook("set_fang_da_zhao_jineng_id", n); }
 
-void GlobalObj::setRenWuJingDu(int id)
-{
-    int type = LuaEx::getInt("RenWuData_t", id, "renwu_Type");
-    const int ids[3] = {
-        LuaEx::getInt("renwu_t", "RenWu_1"),
-        LuaEx::getInt("renwu_t", "RenWu_2"),
-        LuaEx::getInt("renwu_t", "RenWu_3"),
-    };
-    const int progress[3] = {
-        LuaEx::getInt("renwu_t", "RenWuJinDu_1"),
-        LuaEx::getInt("renwu_t", "RenWuJinDu_2"),
-        LuaEx::getInt("renwu_t", "RenWuJinDu_3"),
-    };
-
-    int slot = -1;
-    for (int k = 0; k < 3 && slot < 0; ++k)
-        if (ids[k] == id) slot = k;
-    if (slot < 0) return;
-
-    const MissionRule* rule = ruleFor(type);
-    if (!rule) return;
-
-    int value = 0;
-    switch (rule->progress) {
-    case Progress::Count: value = progress[slot] + 1; break;
-    case Progress::BTime: value = LuaEx::getInt("Actor_LinShi_Data_t", "B_Time"); break;
-    case Progress::TotalTime: value = LuaEx::getInt("renwu_t", "total_time"); break;
-    case Progress::DashTime: value = static_cast<int>(GameDataCount::getInstance()->getShunBuTime()); break;
-    case Progress::YueTuTime: value = static_cast<int>(GameDataCount::getInstance()->getYueTuTime()); break;
-    case Progress::SkillCount: value = LuaEx::getInt("JiNeng_Num_t", "jinengNum"); break;
-    }
-
-    switch (slot) {
-    case 0: set_Ren_Wu_1_Jin_Du(value); break;
-    case 1: set_Ren_Wu_2_Jin_Du(value); break;
-    default: set_Ren_Wu_3_Jin_Du(value); break;
-    }
-}
+void GlobalObj::setRenWuJingDu(int id) { MissionProgress::advance(id); }

@@ -40,7 +40,8 @@ public:
     void set_Fang_Da_Zhao_Ji_Neng_ID(int n);
 
     // Credits mission `id` when it is one of the three active missions:
-    // the first slot holding it gets the new progress its type gives.
+    // the first slot holding it gets the new progress its type gives
+    // (the rule is MissionProgress's).
     void setRenWuJingDu(int id);
 
     // Process-wide flags.

@@ -1,6 +1,8 @@
 #include "app/Link.h"
 
 #include "app/GlobalObj.h"
+#include "app/MissionProgress.h"
+#include "app/MissionSets.h"
 #include "engine/core/Director.h"
 #include "enemies/Monster.h"
 #include "player/Actor.h"
@@ -10,20 +12,6 @@
 #include "world/ActorMode.h"
 #include "world/GameObjManager.h"
 #include "world/ObjectState.h"
-
-namespace {
-
-// Missions that count revives.
-const int kReviveMissions[] = {25, 38, 165};
-
-bool isReviveMission(int id)
-{
-    for (int mission : kReviveMissions)
-        if (mission == id) return true;
-    return false;
-}
-
-}  // namespace
 
 Link* Link::s_Instance = new Link();  // made while the library loads, kept for the process
 
@@ -47,13 +35,7 @@ void Link::setState(bool state)
     engine::ObjectArray* monsters = world->getMonsters();
     for (size_t i = monsters->count(); i-- > 0;)
         if (auto* monster = static_cast<Monster*>(monsters->objectAt(i))) monster->setState(ObjectState::State_Dead);
-    const int missions[3] = {
-        LuaEx::getInt("renwu_t", "RenWu_1"),
-        LuaEx::getInt("renwu_t", "RenWu_2"),
-        LuaEx::getInt("renwu_t", "RenWu_3"),
-    };
-    for (int id : missions)
-        if (isReviveMission(id)) GlobalObj::getInstance()->setRenWuJingDu(id);
+    MissionProgress().credit(MissionSets::kRevive);
 }
 
 void Link::setSound(bool on) { AudioManager::getInstance()->setIsAudioOpen(on); }

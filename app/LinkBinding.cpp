@@ -44,12 +44,6 @@ void detachUserdata(lua_State* L, void* object)
 
 }  // namespace
 
-void LinkBinding::open(lua_State* L)
-{
-    luaopen_Link(L);
-    engine::luaGuardNativeFunctions(L, "Link");
-}
-
 int LinkBinding::deleteInstance(lua_State* L)
 {
     tolua_Error err;

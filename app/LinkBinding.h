@@ -1,6 +1,6 @@
 // The script side of Link: the generated tolua++ module (luaopen_Link
-// registers the class "Link" in a Lua state), opened through open(), and
-// the guarded "delete".
+// registers the class "Link" in a Lua state; openGameBindings opens and
+// guards it with the other modules), and the guarded "delete".
 #pragma once
 
 struct lua_State;
@@ -11,8 +11,6 @@ int tolua_Link_open(lua_State* L);
 
 class LinkBinding {
 public:
-    // Registers "Link" with every function guarded against C++ exceptions.
-    static void open(lua_State* L);
     // "delete" with the generated checks and messages; the singleton is
     // never freed (one log line instead).
     static int deleteInstance(lua_State* L);

@@ -8,6 +8,7 @@ set(SOURCES
   HxScreenChanger.cpp
   JniEntry.cpp
   Link.cpp
+  MissionProgress.cpp
   LinkBinding.cpp
   NativeEntry.cpp
   ProjectConfig.cpp

@@ -1,9 +1,10 @@
 #include "attacks/DogSkill.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "app/GlobalObj.h"
+#include "app/MissionProgress.h"
+#include "app/MissionSets.h"
 #include "attacks/ShotPictures.h"
 #include "attacks/MonsterPositions.h"
 #include "enemies/Monster.h"
@@ -25,21 +26,14 @@ const float kDegreesPerSecond = 50.f;
 // The picture's rotation is this minus the orbit angle.
 const float kPictureTurn = 100.f;
 
-// The missions a staff touch may credit, when the mission's target kind
-// ("num_2") is the touched monster's kind.
-const int kStaffMissions[] = {53, 59, 63, 85, 100, 116, 122, 126, 149, 164, 180, 186, 191, 40, 103, 107, 167, 171};
-
-bool isStaffMission(int id)
-{
-    return std::find(std::begin(kStaffMissions), std::end(kStaffMissions), id) != std::end(kStaffMissions);
-}
-
+// A staff touch credits its missions whose target kind ("num_2") is the
+// touched monster's kind.
 void creditMissions(const Monster* monster)
 {
-    static const char* const kMissionKeys[] = {"RenWu_1", "RenWu_2", "RenWu_3"};
-    for (const char* key : kMissionKeys) {
-        const int id = LuaEx::getInt("renwu_t", key);
-        if (monster->m_Kind == LuaEx::getInt("RenWuData_t", id, "num_2") && isStaffMission(id))
+    for (int k = 0; k < MissionProgress::kSlots; ++k) {
+        const int id = MissionProgress::activeMission(k);
+        if (monster->m_Kind == LuaEx::getInt("RenWuData_t", id, "num_2") &&
+            MissionProgress::contains(MissionSets::kStaffTouch, id))
             GlobalObj::getInstance()->setRenWuJingDu(id);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "attacks/Shot.h"
 #include "attacks/ShotPictures.h"
+#include "attacks/StraightFlyer.h"
 #include "player/Actor.h"
 #include "scene/MyGame.h"
 #include "toolkit/HxSpriteX.h"
@@ -15,8 +16,8 @@
 
 namespace {
 
-const float kSpinSeconds = 0.8f;
-const float kScaleInSeconds = 0.3f;
+using ShotPictures::kScaleInSeconds;
+using ShotPictures::kSpinSeconds;
 
 float randomAngle() { return static_cast<float>(RandomDraw::modulo(360)); }
 
@@ -108,26 +109,18 @@ void GameObjManager::XiaoHunXieBingXie(Shot* shot) { slipper(shot, 1, 170.f); }
 
 void GameObjManager::LiuMaiShenJian(Shot* shot)
 {
-    shot->setType(ShotMove_Straight);
     shot->setJiNeng_ID(SkillId::LiuMaiShenJian);
     HxSpriteX* sword = ShotPictures::spx("affect_liumaishenjian", 0);
     ShotPictures::scaleTo(sword, kScaleInSeconds, 1.f);
-    ShotPictures::add(shot, sword, ChildTag::ShotPicture);
-    shot->setSpeeed(400.f);
-    shot->setBodyRadius(100.f);
-    shot->setLifeTime(5.f);
+    StraightFlyer::dress(shot, sword, 400.f, 100.f, 5.f);
 }
 
 void GameObjManager::CiBaoShouLiJian(Shot* shot)
 {
-    shot->setType(ShotMove_Straight);
     shot->setJiNeng_ID(SkillId::CiBaoShouLiJian);
     HxSpriteX* arrow = ShotPictures::spx("affect_cibaoshoulijian", 2);
     ShotPictures::scaleTo(arrow, kScaleInSeconds, 1.f);
-    ShotPictures::add(shot, arrow, ChildTag::ShotPicture);
-    shot->setSpeeed(300.f);
-    shot->setBodyRadius(50.f);
-    shot->setLifeTime(8.f);
+    StraightFlyer::dress(shot, arrow, 300.f, 50.f, 8.f);
     shot->setMoveAngle(heroAngle(this));
 }
 

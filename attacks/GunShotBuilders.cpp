@@ -3,8 +3,8 @@
 
 #include "attacks/Shot.h"
 #include "attacks/ShotPictures.h"
+#include "attacks/StraightFlyer.h"
 #include "toolkit/HxSpriteX.h"
-#include "world/ChildTag.h"
 #include "world/GameObjManager.h"
 #include "world/RandomDraw.h"
 #include "world/ShotMove.h"
@@ -15,22 +15,13 @@ namespace {
 const int kBubbleCycleLength = 5;
 const int kBubbleFirstSequence = 2;
 
-void straight(Shot* shot, HxSpriteX* picture, float speed, float radius, float life)
-{
-    shot->setType(ShotMove_Straight);
-    ShotPictures::add(shot, picture, ChildTag::ShotPicture);
-    shot->setSpeeed(speed);
-    shot->setBodyRadius(radius);
-    shot->setLifeTime(life);
-}
-
 }  // namespace
 
 void GameObjManager::PaoPaoQiang(Shot* shot)
 {
     const int cycle = m_BulletCycle >= 0 && m_BulletCycle < kBubbleCycleLength ? m_BulletCycle : 0;
     m_BulletCycle = (cycle + 1) % kBubbleCycleLength;
-    straight(shot, ShotPictures::spx("affect_BBgun", kBubbleFirstSequence + cycle), 700.f, 40.f, 10.f);
+    StraightFlyer::dress(shot, ShotPictures::spx("affect_BBgun", kBubbleFirstSequence + cycle), 700.f, 40.f, 10.f);
     ShotPictures::scaleTo(shot, 0.6f, 0.5f);
 }
 
@@ -58,14 +49,14 @@ void GameObjManager::DiYuTanKeErJi(Shot* shot)
     } else {
         m_BulletCycle = 0;
     }
-    straight(shot, ShotPictures::spx("affect_diyutanke", sequence), 700.f, 60.f, 10.f);
+    StraightFlyer::dress(shot, ShotPictures::spx("affect_diyutanke", sequence), 700.f, 60.f, 10.f);
 }
 
 void GameObjManager::GeLinJiQiang(Shot* shot)
 {
     HxSpriteX* bullet = ShotPictures::spx("affect_gelinjiqiang", 4);
     if (bullet) bullet->setScale(0.7f);
-    straight(shot, bullet, 700.f, 50.f, 10.f);
+    StraightFlyer::dress(shot, bullet, 700.f, 50.f, 10.f);
 }
 
-void GameObjManager::DiYuTanKe(Shot* shot) { straight(shot, ShotPictures::spx("affect_diyutanke", 6), 700.f, 60.f, 10.f); }
+void GameObjManager::DiYuTanKe(Shot* shot) { StraightFlyer::dress(shot, ShotPictures::spx("affect_diyutanke", 6), 700.f, 60.f, 10.f); }

@@ -1,14 +1,11 @@
 #include "attacks/MuzzleShot.h"
 
 #include "attacks/Shot.h"
+#include "world/ChildTag.h"
 #include "world/GameObj.h"
 #include "world/GameObjManager.h"
 
 namespace MuzzleShot {
-
-namespace {
-const int kPictureTag = 1;
-}
 
 engine::Vec2 muzzle(const GameObj* body, const void* point)
 {
@@ -25,7 +22,7 @@ Shot* fire(int type, const engine::Vec2& at, float angle, bool turnPicture)
     shot->setPosition(at);
     shot->setMoveAngle(angle);
     if (turnPicture)
-        if (engine::Node* picture = shot->getChildByTag(kPictureTag)) picture->setRotation(-2.f * angle);
+        if (engine::Node* picture = shot->getChildByTag(ChildTag::ShotPicture)) picture->setRotation(-2.f * angle);
     return shot;
 }
 

@@ -16,8 +16,8 @@
 
 namespace {
 
-const float kSpinSeconds = 0.8f;
-const float kScaleInSeconds = 0.3f;
+using ShotPictures::kScaleInSeconds;
+using ShotPictures::kSpinSeconds;
 
 // The tutorial step that shows the sun ring at its full size.
 const int kSunRingTutorialStep = 3;

@@ -5,6 +5,8 @@
 
 #include "app/GameDataCount.h"
 #include "app/GlobalObj.h"
+#include "app/MissionProgress.h"
+#include "app/MissionSets.h"
 #include "attacks/MonsterPositions.h"
 #include "attacks/ShotPictures.h"
 #include "engine/actions/Actions.h"
@@ -28,78 +30,26 @@
 
 namespace {
 
-const float kRadToDeg = 57.29578f;
 // The rings of skill 25 hide their palm from this much life on.
 const float kPalmHideLife = 2.3f;
 // The satellites of a level-3 sun ring, shrunk by its burst.
 const int kSunSatelliteTags[] = {7, 2, 3, 4, 5, 6};
 
-// Mission id lists end at the first 0 (no mission has id 0).
-const int kMaxMissions = 8;
-bool listed(const int (&ids)[kMaxMissions], int id)
-{
-    for (int x : ids) {
-        if (x == 0) return false;
-        if (x == id) return true;
-    }
-    return false;
-}
+using MissionSets::KillKind;
+using MissionSets::ShotKillRow;
 
-// Missions that count only what one shot kills within one frame: while a
-// shot of the skill lives, every frame puts an unfinished one back to 0
-// before the frame's kills are credited. Columns: skill id, mission ids.
-struct OneBlowRow {
-    int skill;
-    int missions[kMaxMissions];
-};
-const OneBlowRow kOneBlowMissions[] = {
-    {SkillId::DuGuJiuJian, {101, 2, 66, 130, 78, 142}},
-    {SkillId::PaiSHanDaoHai, {27, 90, 154, 129}},
-    {SkillId::RuLaiShenZhang, {159, 133, 50, 57, 113, 120, 177, 184}},
-};
-
-// Mission credit for a kill, row by row in this order (a skill in two rows
-// credits twice). Columns: skill ids (0 ends the list), which monster kind
-// counts, mission ids.
-enum class KillKind {
-    ShiSheng,       // only kills of kind 1
-    MissionTarget,  // the mission's own target kind ("num_2")
-};
-struct CreditRow {
-    int skills[3];
-    KillKind kind;
-    int missions[kMaxMissions];
-};
-const CreditRow kKillCredit[] = {
-    {{SkillId::DuGuJiuJian}, KillKind::ShiSheng, {105, 101, 2, 66, 130, 78, 142}},
-    {{SkillId::NianHuaZhi, SkillId::NianHuaZhiDianYun}, KillKind::MissionTarget, {3, 54, 68, 132, 181}},
-    {{SkillId::DaGouBang}, KillKind::ShiSheng, {4, 70, 134}},
-    {{SkillId::JiuYangShengGong}, KillKind::ShiSheng, {8, 71, 135}},
-    {{SkillId::HeDanJiQiang}, KillKind::ShiSheng, {9, 72, 62, 125, 136, 189}},
-    {{SkillId::XiaoHunXie, SkillId::XiaoHunXieHuoXie, SkillId::XiaoHunXieBingXie},
-     KillKind::ShiSheng,
-     {20, 56, 83, 119, 147, 183}},
-    {{SkillId::XiXinDaFa}, KillKind::ShiSheng, {23, 86, 150}},
-    {{SkillId::LiuMaiShenJian}, KillKind::ShiSheng, {88, 123, 152}},
-    {{SkillId::PaiSHanDaoHai}, KillKind::ShiSheng, {27, 90, 154, 129}},
-    {{SkillId::LiuMaiShenJian}, KillKind::ShiSheng, {25, 88, 152}},
-    {{SkillId::JinZhongZhao}, KillKind::ShiSheng, {37, 26, 43, 106, 170, 44}},
-    {{SkillId::PaoPaoQiang}, KillKind::ShiSheng, {10, 33, 73, 96, 137, 160}},
-    {{SkillId::RuLaiShenZhang}, KillKind::ShiSheng, {159, 133, 50, 57, 113, 120, 177, 184}},
-};
-
-bool hasSkill(const CreditRow& row, int skill)
+bool hasSkill(const ShotKillRow& row, int skill)
 {
     for (int s : row.skills)
         if (s != 0 && s == skill) return true;
     return false;
 }
 
-void readMissions(int ids[3])
+bool isOneBlowSkill(int skill)
 {
-    ids[0] = LuaEx::getInt("renwu_t", "RenWu_1");
-    ids[1] = LuaEx::getInt("renwu_t", "RenWu_2");
-    ids[2] = LuaEx::getInt("renwu_t", "RenWu_3");
+    for (const MissionSets::OneBlowRow& row : MissionSets::kOneBlow)
+        if (row.skill == skill) return true;
+    return false;
 }
 
 float reflect(float angle, int side)
@@ -327,18 +277,10 @@ void Shot::moveToMonster(float dt)
 
 void Shot::resetOneBlowMissions(const int missions[3])
 {
-    static const char* const kProgressKeys[] = {"RenWuJinDu_1", "RenWuJinDu_2", "RenWuJinDu_3"};
-    for (const OneBlowRow& row : kOneBlowMissions) {
+    for (const MissionSets::OneBlowRow& row : MissionSets::kOneBlow) {
         if (row.skill != JiNeng_ID) continue;
-        GlobalObj* global = GlobalObj::getInstance();
-        for (int k = 0; k < 3; ++k) {
-            if (!listed(row.missions, missions[k])) continue;
-            const int progress = LuaEx::getInt("renwu_t", kProgressKeys[k]);
-            if (progress >= LuaEx::getInt("RenWuData_t", missions[k], "num_1")) continue;
-            if (k == 0) global->set_Ren_Wu_1_Jin_Du(0);
-            if (k == 1) global->set_Ren_Wu_2_Jin_Du(0);
-            if (k == 2) global->set_Ren_Wu_3_Jin_Du(0);
-        }
+        for (int k = 0; k < MissionProgress::kSlots; ++k)
+            if (MissionProgress::contains(row.missions, missions[k])) MissionProgress::resetUnfinished(k, missions[k]);
     }
 }
 
@@ -380,12 +322,10 @@ void Shot::CheckMonsters()
 {
     // The script tables are read only where a rule needs them (a one-blow
     // skill here, a kill in WanChenRenWu); the reads change nothing.
-    for (const OneBlowRow& row : kOneBlowMissions) {
-        if (row.skill != JiNeng_ID) continue;
-        int missions[3];
-        readMissions(missions);
+    if (isOneBlowSkill(JiNeng_ID)) {
+        int missions[MissionProgress::kSlots];
+        MissionProgress::activeMissions(missions);
         resetOneBlowMissions(missions);
-        break;
     }
 
     engine::ObjectArray* monsters = GameObjManager::getInstance()->getMonsters();
@@ -415,14 +355,14 @@ void Shot::CheckMonsters()
 void Shot::WanChenRenWu(Monster* monster)
 {
     if (!monster) return;
-    int missions[3];
-    readMissions(missions);
+    int missions[MissionProgress::kSlots];
+    MissionProgress::activeMissions(missions);
     GlobalObj* global = GlobalObj::getInstance();
-    for (const CreditRow& row : kKillCredit) {
+    for (const ShotKillRow& row : MissionSets::kShotKill) {
         if (!hasSkill(row, JiNeng_ID)) continue;
         if (row.kind == KillKind::ShiSheng && monster->m_Kind != MonsterKind::ShiSheng) continue;
-        for (int k = 0; k < 3; ++k) {
-            if (!listed(row.missions, missions[k])) continue;
+        for (int k = 0; k < MissionProgress::kSlots; ++k) {
+            if (!MissionProgress::contains(row.missions, missions[k])) continue;
             if (row.kind == KillKind::MissionTarget &&
                 LuaEx::getInt("RenWuData_t", missions[k], "num_2") != monster->m_Kind)
                 continue;

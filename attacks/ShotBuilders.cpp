@@ -1,7 +1,7 @@
-// The shot factory's table: one row per shot type from ShotType::First to
-// ShotType::Last, each the builder that turns a fresh shot into that type's
-// projectile, or null for a type without one (its shot dies at the end of
-// its first frame). The builders are members of the world manager.
+// The shot factory's table: the builder that turns a fresh shot into each
+// shot type's projectile. A type without a row (5-7, 11, 13, anything
+// outside ShotType::First..Last) has no builder: its shot dies at the end
+// of its first frame. The builders are members of the world manager.
 #include "world/GameObjManager.h"
 
 #include "attacks/Shot.h"
@@ -11,51 +11,63 @@ namespace {
 
 using Builder = GameObjManager::ShotBuilder;
 
-const Builder kShotBuilders[] = {
-    &GameObjManager::PaoPaoQiang,  // 4
-    nullptr,  // 5
-    nullptr,  // 6
-    nullptr,  // 7
-    &GameObjManager::HanBingZhang,  // 8
-    &GameObjManager::NianHuaZhi,  // 9
-    &GameObjManager::NianHuaZhiDianYun,  // 10
-    nullptr,  // 11
-    &GameObjManager::XiaoLongFuTi,  // 12
-    nullptr,  // 13
-    &GameObjManager::HeDanJiQiang,  // 14
-    &GameObjManager::QianNiao,  // 15
-    &GameObjManager::PaiSHanDaoHai,  // 16
-    &GameObjManager::JiuYangShengGong,  // 17
-    &GameObjManager::JinZhongZhao,  // 18
-    &GameObjManager::KuangShenTieQiu,  // 19
-    &GameObjManager::DaGouBang,  // 20
-    &GameObjManager::XiaoHunXie,  // 21
-    &GameObjManager::XiaoHunXieHuoXie,  // 22
-    &GameObjManager::XiaoHunXieBingXie,  // 23
-    &GameObjManager::DuGuJiuJian,  // 24
-    &GameObjManager::RuLaiShenZhang,  // 25
-    &GameObjManager::LiuMaiShenJian,  // 26
-    &GameObjManager::CiBaoShouLiJian,  // 27
-    &GameObjManager::CiBaoShouLiJianBaoZha,  // 28
-    &GameObjManager::XiXinDaFa,  // 29
-    &GameObjManager::DiYuTanKeErJi,  // 30
-    &GameObjManager::QianKunDaNuoYi,  // 31
-    &GameObjManager::GeLinJiQiang,  // 32
-    &GameObjManager::ChangEYueTu,  // 33
-    &GameObjManager::ChangEYueTuBenPaoTuZi,  // 34
-    &GameObjManager::ChangEYueTuHuTi,  // 35
-    &GameObjManager::DingShenDaFa,  // 36
-    &GameObjManager::DingShenDaFaZhaDanBaoZha,  // 37
-    &GameObjManager::KuangShenTieQiuFuQiu,  // 38
-    &GameObjManager::DiYuTanKe,  // 39
+struct BuilderRow {
+    int type;
+    Builder build;
 };
-static_assert(sizeof(kShotBuilders) / sizeof(kShotBuilders[0]) == ShotType::Last - ShotType::First + 1,
-              "one row per shot type");
+constexpr BuilderRow kShotBuilders[] = {
+    {ShotType::PaoPaoQiang, &GameObjManager::PaoPaoQiang},
+    {ShotType::HanBingZhang, &GameObjManager::HanBingZhang},
+    {ShotType::NianHuaZhi, &GameObjManager::NianHuaZhi},
+    {ShotType::NianHuaZhiDianYun, &GameObjManager::NianHuaZhiDianYun},
+    {ShotType::XiaoLongFuTi, &GameObjManager::XiaoLongFuTi},
+    {ShotType::HeDanJiQiang, &GameObjManager::HeDanJiQiang},
+    {ShotType::QianNiao, &GameObjManager::QianNiao},
+    {ShotType::PaiSHanDaoHai, &GameObjManager::PaiSHanDaoHai},
+    {ShotType::JiuYangShengGong, &GameObjManager::JiuYangShengGong},
+    {ShotType::JinZhongZhao, &GameObjManager::JinZhongZhao},
+    {ShotType::KuangShenTieQiu, &GameObjManager::KuangShenTieQiu},
+    {ShotType::DaGouBang, &GameObjManager::DaGouBang},
+    {ShotType::XiaoHunXie, &GameObjManager::XiaoHunXie},
+    {ShotType::XiaoHunXieHuoXie, &GameObjManager::XiaoHunXieHuoXie},
+    {ShotType::XiaoHunXieBingXie, &GameObjManager::XiaoHunXieBingXie},
+    {ShotType::DuGuJiuJian, &GameObjManager::DuGuJiuJian},
+    {ShotType::RuLaiShenZhang, &GameObjManager::RuLaiShenZhang},
+    {ShotType::LiuMaiShenJian, &GameObjManager::LiuMaiShenJian},
+    {ShotType::CiBaoShouLiJian, &GameObjManager::CiBaoShouLiJian},
+    {ShotType::CiBaoShouLiJianBaoZha, &GameObjManager::CiBaoShouLiJianBaoZha},
+    {ShotType::XiXinDaFa, &GameObjManager::XiXinDaFa},
+    {ShotType::DiYuTanKeErJi, &GameObjManager::DiYuTanKeErJi},
+    {ShotType::QianKunDaNuoYi, &GameObjManager::QianKunDaNuoYi},
+    {ShotType::GeLinJiQiang, &GameObjManager::GeLinJiQiang},
+    {ShotType::ChangEYueTu, &GameObjManager::ChangEYueTu},
+    {ShotType::ChangEYueTuBenPaoTuZi, &GameObjManager::ChangEYueTuBenPaoTuZi},
+    {ShotType::ChangEYueTuHuTi, &GameObjManager::ChangEYueTuHuTi},
+    {ShotType::DingShenDaFa, &GameObjManager::DingShenDaFa},
+    {ShotType::DingShenDaFaZhaDanBaoZha, &GameObjManager::DingShenDaFaZhaDanBaoZha},
+    {ShotType::KuangShenTieQiuFuQiu, &GameObjManager::KuangShenTieQiuFuQiu},
+    {ShotType::DiYuTanKe, &GameObjManager::DiYuTanKe},
+};
+
+// Each type once, inside First..Last.
+constexpr bool wellKeyed()
+{
+    const size_t rows = sizeof(kShotBuilders) / sizeof(kShotBuilders[0]);
+    for (size_t i = 0; i < rows; ++i) {
+        const BuilderRow& row = kShotBuilders[i];
+        if (row.type < ShotType::First || row.type > ShotType::Last) return false;
+        for (size_t j = 0; j < i; ++j)
+            if (kShotBuilders[j].type == row.type) return false;
+    }
+    return true;
+}
+static_assert(wellKeyed(), "one row per shot type");
 
 }  // namespace
 
 GameObjManager::ShotBuilder GameObjManager::shotBuilder(int type)
 {
-    if (type < ShotType::First || type > ShotType::Last) return nullptr;
-    return kShotBuilders[type - ShotType::First];
+    for (const BuilderRow& row : kShotBuilders)
+        if (row.type == type) return row.build;
+    return nullptr;
 }

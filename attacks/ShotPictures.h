@@ -13,6 +13,11 @@ class HxSpriteX;
 
 namespace ShotPictures {
 
+// The builders' common timings: one turn of a spinning picture, and a
+// picture growing in from nothing.
+constexpr float kSpinSeconds = 0.8f;
+constexpr float kScaleInSeconds = 0.3f;
+
 // A new sprite of the cached SPX animation `name`, playing `sequence`
 // from frame 0; null when the animation is not loaded.
 HxSpriteX* spx(const char* name, int sequence);

@@ -18,6 +18,7 @@ set(SOURCES
   Shot.cpp
   ShotBuilders.cpp
   ShotPictures.cpp
+  StraightFlyer.cpp
 )
 
 # Read-only views of the staffs and the firing bodies for scripts (module Attacks).

@@ -30,35 +30,46 @@ target_include_directories(spx_format PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(spx_format PUBLIC engine)
 
 folders_sources(GAME_SOURCES ${GAME_FOLDERS})
-# The game's script modules: one row each, module, folder, the folder's
-# list of .pkg files (the first is the module's own), and whether it pulls
-# in the engine's support package.
+# The game's script modules, opened in this order: one row each, module,
+# folder, the folder's list of .pkg files (the first is the module's own),
+# the global tables the module leaves (comma-separated; every native
+# function in them is guarded once it is open), and whether it pulls in
+# the engine's support package. app/GameBindings.cpp opens them from the
+# registry written here.
 set(GAME_BINDING_MODULES
-  "Link app BINDING_PACKAGES"
-  "Round scene BINDING_PACKAGES"
-  "Attacks attacks BINDING_PACKAGES support"
-  "Enemies enemies BINDING_PACKAGES"
-  "Pickups world BINDING_PACKAGES"
-  "Hero player BINDING_PACKAGES"
-  "Shot attacks SHOT_BINDING_PACKAGES support"
-  "Tutorial tutorial BINDING_PACKAGES")
+  "Link app BINDING_PACKAGES Link"
+  "Round scene BINDING_PACKAGES RoundProbe"
+  "Attacks attacks BINDING_PACKAGES DogSkill,PlayerSimpleBody,PlayerCannonBody,DiYuTanKeBody,GeLingJiQiangBody support"
+  "Enemies enemies BINDING_PACKAGES EnemyProbe"
+  "Pickups world BINDING_PACKAGES PickupProbe"
+  "Hero player BINDING_PACKAGES Hero"
+  "Shot attacks SHOT_BINDING_PACKAGES Shot support"
+  "Tutorial tutorial BINDING_PACKAGES TutorialProbe")
 set(GAME_BINDINGS)
+set(registry "// Written by cmake/GameLibrary.cmake from GAME_BINDING_MODULES.\n")
 foreach(row ${GAME_BINDING_MODULES})
   separate_arguments(row)
   list(GET row 0 module)
   list(GET row 1 folder)
   list(GET row 2 list_name)
+  list(GET row 3 tables)
   folder_sources(packages ${folder} ${list_name})
   list(LENGTH row columns)
-  if(columns GREATER 3)
+  if(columns GREATER 4)
     list(APPEND packages ${CMAKE_SOURCE_DIR}/engine/script/lua/Support.pkg)
   endif()
   tolua_binding(binding ${module} ${packages})
   list(APPEND GAME_BINDINGS ${binding})
+  string(REPLACE "," "\", \"" quoted "${tables}")
+  string(APPEND registry "GAME_MODULE(${module}, \"${quoted}\")\n")
 endforeach()
+# Included as "GameModules.inc" by whatever compiles the game's sources.
+set(GAME_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated/game)
+file(CONFIGURE OUTPUT ${GAME_GENERATED_DIR}/GameModules.inc CONTENT "${registry}")
 
 add_library(game_objects OBJECT ${GAME_SOURCES} ${GAME_BINDINGS})
 target_include_directories(game_objects PUBLIC ${CMAKE_SOURCE_DIR} ${JNI_INCLUDE_DIR} ${JNI_MD_DIR})
+target_include_directories(game_objects PRIVATE ${GAME_GENERATED_DIR})
 target_link_libraries(game_objects PUBLIC spx_format engine)
 
 add_library(game_static STATIC $<TARGET_OBJECTS:game_objects>)

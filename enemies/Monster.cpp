@@ -4,24 +4,22 @@
 #include <cmath>
 
 #include "app/GameDataCount.h"
+#include "app/MissionProgress.h"
+#include "app/MissionSets.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "player/Actor.h"
 #include "scene/GameLayer.h"
-#include "engine/render/LabelBMFont.h"
-#include "toolkit/HxConvert.h"
 #include "toolkit/HxSpriteX.h"
 #include "toolkit/ResourcesManager.h"
 #include "world/ActorMode.h"
 #include "world/GameObjManager.h"
-#include "world/MissionCredit.h"
 #include "world/Money.h"
 #include "world/MonsterKind.h"
 #include "world/ObjectState.h"
 
 namespace {
 
-const float kRadToDeg = 57.29578f;
 const float kBiteFrameFrequency = 15.f;
 const int kWalkSequence = 0;
 const int kBiteSequence = 1;
@@ -29,24 +27,6 @@ const int kBiteSequence = 1;
 const float kUnslowedTiltLimit = 0.5f;
 const float kDeathShrinkPerFrame = 0.05f;
 const int kDeathFadePerFrame = 50;
-
-// How each kind dies. Columns: kind, "member_death" sequence (-1: no
-// death picture, the walk picture is only removed), the death picture's
-// own action over kDeathSeconds.
-enum class DeathAction { None, Shrink, FadeOut };
-struct DeathLook {
-    int kind;
-    int sequence;
-    DeathAction action;
-};
-const DeathLook kDeathLooks[] = {
-    {MonsterKind::ShiSheng, 1, DeathAction::None},
-    {MonsterKind::NanGuaGuai, 2, DeathAction::Shrink},
-    {MonsterKind::ZuoGui, -1, DeathAction::None},
-    {MonsterKind::TwoHitA, 3, DeathAction::FadeOut},
-    {MonsterKind::TwoHitB, 3, DeathAction::None},
-    {MonsterKind::ShiTouRen, 4, DeathAction::FadeOut},
-};
 
 // The hurt blink: visibility while the blink timer lies strictly between
 // lower and upper; at a bound the visibility stays as it is.
@@ -78,13 +58,6 @@ const GhostCoin kGhostCoins[] = {
     {CoinKind::Large, 1.f, -1.f},
 };
 const int kGhostPasses[] = {0, 3, 6};
-
-const DeathLook* deathLookOf(int kind)
-{
-    for (const DeathLook& look : kDeathLooks)
-        if (look.kind == kind) return &look;
-    return nullptr;
-}
 
 Actor* hero() { return GameObjManager::getInstance()->getActor(); }
 
@@ -304,40 +277,73 @@ void Monster::replaceDeathPicture()
         m_Picture->removeFromParent();
     m_Picture.reset();
 
-    const DeathLook* look = deathLookOf(m_Kind);
-    if (!look || look->sequence < 0) return;
+    const MonsterKinds::Row* look = MonsterKinds::of(m_Kind);
+    if (!look || look->deathSequence < 0) return;
     HxSpriteX* picture = ResourcesManager::getInstance()->getSpriteX("member_death");
     if (!picture) return;
-    picture->m_SequenceIndex = look->sequence;
+    picture->m_SequenceIndex = look->deathSequence;
     picture->m_FrameIndex = 0;
-    if (look->action == DeathAction::Shrink) picture->runAction(engine::ScaleTo::create(kDeathSeconds, 0.f));
-    if (look->action == DeathAction::FadeOut) picture->runAction(engine::FadeOut::create(kDeathSeconds));
+    if (look->deathAction == MonsterKinds::DeathAction::Shrink)
+        picture->runAction(engine::ScaleTo::create(kDeathSeconds, 0.f));
+    if (look->deathAction == MonsterKinds::DeathAction::FadeOut)
+        picture->runAction(engine::FadeOut::create(kDeathSeconds));
     m_DeathParent->addChild(picture, 2);
     m_Picture = picture;
 }
 
 void Monster::finishDeath()
 {
-    const MissionCredit missions;
+    const MissionProgress missions;
     GameDataCount* count = GameDataCount::getInstance();
-    const float x = getPositionX();
-    const float y = getPositionY();
+    const MonsterKinds::Row* row = MonsterKinds::of(m_Kind);
+    if (row && !row->creditBeforeDrop) drop(row->drop);
 
     switch (m_Kind) {
     case MonsterKind::ShiSheng: {
-        dropCoin(CoinKind::Plain, x, y);
         count->setKillShiShengN(count->getKillShiShengN() + 1);
-        missions.credit({1, 2, 5, 15, 65});
+        missions.credit(MissionSets::kShiShengDied);
         Actor* h = hero();
-        if (h && h->m_TiltLimit < kUnslowedTiltLimit) missions.credit({18, 81, 145});
+        if (h && h->m_TiltLimit < kUnslowedTiltLimit) missions.credit(MissionSets::kShiShengDiedWhileSlowed);
         break;
     }
     case MonsterKind::NanGuaGuai:
         count->setKillNanGuaGuaiN(count->getKillNanGuaGuaiN() + 1);
-        missions.credit({11, 72, 138});
-        missions.creditTimed({28, 91, 155});
+        missions.credit(MissionSets::kNanGuaGuaiDied);
+        missions.creditTimed(MissionSets::kNanGuaGuaiDiedInTime);
         break;
     case MonsterKind::ZuoGui:
+        count->setKillZuoGuiN(count->getKillZuoGuiN() + 1);
+        missions.credit(MissionSets::kZuoGuiDied);
+        break;
+    case MonsterKind::TwoHitA: missions.credit(MissionSets::kTwoHitADied); break;
+    case MonsterKind::TwoHitB: missions.credit(MissionSets::kTwoHitBDied); break;
+    case MonsterKind::ShiTouRen:
+        count->setBossNumber(count->getBossNumber() - 1);
+        count->setKillShiTouRenN(count->getKillShiTouRenN() + 1);
+        missions.credit(MissionSets::kShiTouRenDied);
+        break;
+    default: break;
+    }
+    if (row && row->creditBeforeDrop) drop(row->drop);
+
+    setIsDead(true);
+    setState(ObjectState::State_Dead);
+    const int kills = count->getKillMonsterN() + 1;
+    count->setKillMonsterN(kills);
+    if (GameLayer* field = GameLayer::bound()) field->showKills(kills);
+}
+
+void Monster::drop(MonsterKinds::Drop what)
+{
+    const float x = getPositionX();
+    const float y = getPositionY();
+    switch (what) {
+    case MonsterKinds::Drop::Nothing: break;
+    case MonsterKinds::Drop::OneCoin: dropCoin(CoinKind::Plain, x, y); break;
+    case MonsterKinds::Drop::BigDrop:
+        for (int kind : kBigDrop) dropCoin(kind, x, y);
+        break;
+    case MonsterKinds::Drop::GhostCoins:
         if (m_LiveTime > 0.f) {
             for (int i : kGhostPasses)
                 for (const GhostCoin& c : kGhostCoins)
@@ -347,31 +353,8 @@ void Monster::finishDeath()
             // Lived out its time: it turns into a two-hit walker.
             next->setPosition(x, y);
         }
-        count->setKillZuoGuiN(count->getKillZuoGuiN() + 1);
-        missions.credit({30, 93, 157, 55, 118, 182});
         break;
-    case MonsterKind::TwoHitA:
-        for (int kind : kBigDrop) dropCoin(kind, x, y);
-        missions.credit({21, 84, 148});
-        break;
-    case MonsterKind::TwoHitB:
-        missions.credit({29, 92, 156});
-        for (int kind : kBigDrop) dropCoin(kind, x, y);
-        break;
-    case MonsterKind::ShiTouRen:
-        for (int kind : kBigDrop) dropCoin(kind, x, y);
-        count->setBossNumber(count->getBossNumber() - 1);
-        count->setKillShiTouRenN(count->getKillShiTouRenN() + 1);
-        missions.credit({19, 82, 146});
-        break;
-    default: break;
     }
-
-    setIsDead(true);
-    setState(ObjectState::State_Dead);
-    const int kills = count->getKillMonsterN() + 1;
-    count->setKillMonsterN(kills);
-    showKillCount(kills);
 }
 
 void Monster::dropCoin(int kind, float x, float y)
@@ -380,14 +363,4 @@ void Monster::dropCoin(int kind, float x, float y)
     if (!coin) return;
     coin->setPosition(x, y);
     coin->scatter();
-}
-
-void Monster::showKillCount(int kills)
-{
-    auto* field = dynamic_cast<GameLayer*>(GameObjManager::getInstance()->getCurLayer());
-    if (!field || !field->m_KillLabel) return;
-    char text[16];
-    field->m_KillLabel->setString(HxConvert::itoa(static_cast<unsigned int>(kills), text, 10));
-    field->m_KillLabel->runAction(
-        engine::Sequence::create({engine::ScaleTo::create(0.1f, 1.f), engine::ScaleBy::create(0.1f, 0.8f)}));
 }

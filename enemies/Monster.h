@@ -8,6 +8,7 @@
 // and then counts the hit.
 #pragma once
 
+#include "enemies/MonsterKinds.h"
 #include "engine/base/RefPtr.h"
 #include "world/GameObj.h"
 #include "world/MoveAI.h"
@@ -92,10 +93,11 @@ private:
     // Death step 1: the walk or last death picture goes, a fresh death
     // picture of the kind comes.
     void replaceDeathPicture();
-    // The end of the death: drops, counters, credit, the kill label.
+    // The end of the death: drops, counters, credit, the HUD kill count.
     void finishDeath();
+    // The kind's drop where it stands.
+    void drop(MonsterKinds::Drop what);
     void dropCoin(int kind, float x, float y);
-    void showKillCount(int kills);
 
     int m_MoveAI = MoveAI::moveToPlayerAI;
     float m_LiveTime = 10.f;

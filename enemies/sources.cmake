@@ -3,6 +3,7 @@ set(SOURCES
   EnemyProbe.cpp
   Monster.cpp
   MonsterCreater.cpp
+  MonsterKinds.cpp
 )
 
 # Read-only views of the monsters for scripts (module Enemies).

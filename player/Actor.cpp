@@ -5,14 +5,12 @@
 #include "app/GameDataCount.h"
 #include "app/GlobalObj.h"
 #include "app/Link.h"
-#include "attacks/DiYuTanKeBody.h"
-#include "attacks/GeLingJiQiangBody.h"
+#include "app/MissionProgress.h"
+#include "app/MissionSets.h"
 #include "attacks/PlayerCannonBody.h"
 #include "attacks/PlayerSimpleBody.h"
 #include "attacks/ShotPictures.h"
-#include "enemies/Monster.h"
 #include "engine/actions/Actions.h"
-#include "world/MissionCredit.h"
 #include "scene/GameLayer.h"
 #include "scene/MyGame.h"
 #include "script/LuaEx.h"
@@ -22,55 +20,12 @@
 #include "toolkit/HxSpriteX.h"
 #include "world/ChildTag.h"
 #include "world/GameObjManager.h"
-#include "world/MoveAI.h"
-#include "world/SkillLevel.h"
 #include "world/ZOrder.h"
 
 namespace {
 
 // The three ghost copies of one addGhost call, faintest first.
 const uint8_t kGhostOpacities[] = {20, 70, 150};
-
-const float kRadToDeg = 57.29578f;
-const float kAppearSeconds = 4.2f;
-const float kBlinkSeconds = 6.f;
-const float kBlinkPeriod = 0.2f;
-
-// Missions credited at the end of play, group by group. Group 3 is
-// credited once for every owned skill whose id is not a multiple of 3.
-struct EndOfPlayGroup {
-    int ids[6];
-    int count;
-    bool perOwnedSkill;
-};
-const EndOfPlayGroup kEndOfPlayGroups[] = {
-    {{50, 7, 36, 69, 99, 163}, 6, false},
-    {{124, 35, 98, 162, 61, 188}, 6, false},
-    {{48, 111, 175}, 3, true},
-    {{14, 77, 141}, 3, false},
-    {{16, 79, 143}, 3, false},
-};
-
-// Timer of a mode whose duration depends on its skill level: the value
-// at levels 1, 2 and 3; a negative value keeps the timer as it was.
-struct LevelTimer {
-    int mode;
-    int levelKey;
-    float seconds[3];
-};
-const float kKeep = -1.f;
-const LevelTimer kLevelTimers[] = {
-    {ActorMode::KuangShenTieQiu, SkillLevel::KuangShenTieQiu, {5.f, 8.f, 5.f}},
-    {ActorMode::DiYuTanKe, SkillLevel::DiYuTanKe, {3.f, 5.f, kKeep}},
-    {ActorMode::KuiHuaDianXue, SkillLevel::KuiHuaDianXue, {3.f, 5.f, 5.f}},
-    {ActorMode::DingShenDaFa, SkillLevel::DingShenDaFa, {3.f, 5.f, 3.f}},
-    {ActorMode::XiaoLongFuTi, SkillLevel::XiaoLongFuTi, {3.f, 5.f, kKeep}},
-};
-
-engine::Action* blinkForever()
-{
-    return engine::RepeatForever::create(engine::Blink::create(kBlinkPeriod, 1));
-}
 
 }  // namespace
 
@@ -122,163 +77,6 @@ void Actor::showSimpleBody()
 void Actor::removeShield()
 {
     if (getChildByTag(ChildTag::BellShield)) removeChildByTag(ChildTag::BellShield, true);
-}
-
-void Actor::setMode(int mode)
-{
-    if (mode == m_Mode) return;
-    // However the shield mode ends (a burst, a dash, a prop, death), its picture goes with it.
-    if (m_Mode == ActorMode::JinZhongZhao) removeShield();
-    m_Mode = mode;
-
-    for (const LevelTimer& row : kLevelTimers) {
-        if (row.mode != mode) continue;
-        const int level = SkillLevel::read(row.levelKey);
-        if (level >= 1 && level <= 3 && row.seconds[level - 1] != kKeep) m_ModeTimer = row.seconds[level - 1];
-    }
-
-    switch (mode) {
-    case ActorMode::Appear:
-        setCurBody(m_SimpleBody.get());
-        if (HxSpriteX* gun = m_SimpleBody ? m_SimpleBody->getPicture() : nullptr) {
-            gun->m_SequenceIndex = 0;
-            gun->m_FrameIndex = 0;
-        }
-        m_ModeTimer = kAppearSeconds;
-        break;
-    case ActorMode::Normal:
-        setCurBody(m_SimpleBody.get());
-        setBodyRadius(10.f);
-        if (getChildByTag(ChildTag::FingerSprite)) removeChildByTag(ChildTag::FingerSprite, true);
-        break;
-    case ActorMode::JinZhongZhao:
-        setBodyRadius(60.f);
-        if (HxSpriteX* shield = ShotPictures::spx("affect_jinzhongzhao", 0)) {
-            addChild(shield, 0, ChildTag::BellShield);
-            shield->setScale(0.f);
-            shield->runAction(engine::ScaleTo::create(0.2f, 1.f));
-            shield->runAction(engine::RepeatForever::create(
-                engine::Sequence::create({engine::ScaleTo::create(0.5f, 0.95f), engine::ScaleTo::create(0.5f, 1.f)})));
-        }
-        break;
-    case ActorMode::Dying:
-        setCurBody(m_DeathBody.get());
-        GlobalObj::getInstance()->m_ActorDead = true;
-        runAction(engine::ScaleTo::create(1.f, 1.5f));
-        m_Dying = true;
-        break;
-    case ActorMode::Revived:
-        setScale(1.f);
-        stopAllActions();
-        setCurBody(m_SimpleBody.get());
-        m_ModeTimer = kBlinkSeconds;
-        if (m_SimpleBody) m_SimpleBody->runAction(blinkForever());
-        break;
-    case ActorMode::Blink:
-        setCurBody(m_SimpleBody.get());
-        m_ModeTimer = kBlinkSeconds;
-        if (m_SimpleBody) m_SimpleBody->runAction(blinkForever());
-        break;
-    case ActorMode::Practice:
-        setCurBody(m_SimpleBody.get());
-        // A tutorial the player walked out of must not leave its prop count
-        // or a spent hint latch to this one (step 1 could never end).
-        s_PracticePropCount = 0;
-        s_PracticeHintReady = true;
-        break;
-    case ActorMode::SkillCast:
-        m_ModeTimer = 1.5f;
-        break;
-    case ActorMode::HanBinZhang:
-        m_ModeTimer = 0.1f;
-        break;
-    case ActorMode::HeDanJiQiang:
-        setCurBody(m_CannonBody.get());
-        setBodyRadius(50.f);
-        m_ModeTimer = 5.f;
-        break;
-    case ActorMode::DaGouBang: {
-        setCurBody(ShotPictures::spx("affect_dagoubangfa", 3));
-        setBodyRadius(50.f);
-        m_ModeTimer = 3.f;
-        auto* volley = engine::Sequence::create({engine::DelayTime::create(0.3f),
-                                                 engine::CallFunc::create(this, &Actor::shotDaGouBang),
-                                                 engine::DelayTime::create(0.1f)});
-        runAction(engine::Repeat::create(volley, 5));
-        break;
-    }
-    case ActorMode::CiBaoShouLiJian:
-        setCurBody(ShotPictures::spx("affect_cibaoshoulijian", 1));
-        setBodyRadius(50.f);
-        m_ModeTimer = SkillLevel::read(SkillLevel::CiBaoShouLiJian) == 3 ? 5.f : 4.f;
-        break;
-    case ActorMode::XiXinDaFa:
-    case ActorMode::QianKunDaNuoYi:
-        m_ModeTimer = 5.f;
-        break;
-    case ActorMode::DiYuTanKe:
-        setCurBody(DiYuTanKeBody::create());
-        setBodyRadius(60.f);
-        break;
-    case ActorMode::GeLinJiQiang:
-        setCurBody(GeLingJiQiangBody::create());
-        setBodyRadius(60.f);
-        m_ModeTimer = 5.f;
-        break;
-    case ActorMode::KuiHuaDianXue: {
-        HxSpriteX* flower = ShotPictures::spx("affect_kuihuadianxueshou", 0);
-        if (flower) {
-            flower->runAction(engine::RepeatForever::create(
-                engine::Sequence::create({engine::ScaleTo::create(1.f, 1.1f), engine::ScaleTo::create(1.f, 1.f)})));
-            flower->runAction(engine::RepeatForever::create(engine::RotateBy::create(5.f, 360.f)));
-        }
-        setCurBody(flower);
-        setBodyRadius(60.f);
-        if (SkillLevel::read(SkillLevel::KuiHuaDianXue) == 3) {
-            engine::ObjectArray* monsters = GameObjManager::getInstance()->getMonsters();
-            for (size_t i = 0; i < monsters->count(); ++i) {
-                auto* monster = static_cast<Monster*>(monsters->objectAt(i));
-                if (monster->canBeHit())
-                    monster->setMoveAI(MoveAI::getAwayAI);
-            }
-        }
-        break;
-    }
-    case ActorMode::NianHuaZhi:
-        setBodyRadius(60.f);
-        m_ModeTimer = 1.f;
-        if (HxSpriteX* finger = ShotPictures::spx("affect_nianhuazhi", 1)) {
-            finger->setIsFinalHold(true);
-            addChild(finger, 0, ChildTag::FingerSprite);
-        }
-        break;
-    case ActorMode::DingShenDaFa: {
-        engine::Node* field = GameObjManager::getInstance()->getCurLayer();
-        if (!field || SkillLevel::read(SkillLevel::DingShenDaFa) != 3) break;
-        engine::ObjectArray* monsters = GameObjManager::getInstance()->getMonsters();
-        for (size_t i = 0; i < monsters->count(); ++i) {
-            auto* monster = static_cast<Monster*>(monsters->objectAt(i));
-            if (!monster->isAlife()) continue;
-            HxSpriteX* marker = ShotPictures::spx("affect_dingshendafa", 3);
-            if (!marker) continue;
-            marker->setPosition(monster->getPosition());
-            field->addChild(marker, ZOrder::FreezeMarker, ChildTag::FreezeMarker);
-            marker->runAction(engine::ScaleTo::create(0.3f, 1.f));
-            marker->runAction(engine::Sequence::create(
-                {engine::DelayTime::create(3.f), engine::CallFunc::create(this, &Actor::DingShenDaFa)}));
-        }
-        break;
-    }
-    case ActorMode::XiaoLongFuTi: {
-        HxSpriteX* dragon = ShotPictures::spx("affect_xiaolongfuti", 1);
-        if (dragon) dragon->setFrameFrequency(15.f);
-        setCurBody(dragon);
-        setBodyRadius(100.f);
-        break;
-    }
-    default:  // 2-5, 11-13, 18 (its timer only), 28 and unknown values: the value alone
-        break;
-    }
 }
 
 void Actor::removeMode()
@@ -343,11 +141,11 @@ void Actor::endOfPlay()
     // In the tutorial's free play the round ends in the statistics screen.
     JiaoCheng::endOfPlay();
 
-    int missions[3];
-    MissionCredit::activeMissions(missions);
-    for (const EndOfPlayGroup& group : kEndOfPlayGroups) {
+    int missions[MissionProgress::kSlots];
+    MissionProgress::activeMissions(missions);
+    for (const MissionSets::EndOfPlayGroup& group : MissionSets::kEndOfPlay) {
         for (int id : missions) {
-            if (!MissionCredit::contains(group.ids, static_cast<size_t>(group.count), id)) continue;
+            if (!MissionProgress::contains(group.ids, static_cast<size_t>(group.count), id)) continue;
             int credits = 1;
             if (group.perOwnedSkill) {
                 credits = 0;
@@ -375,6 +173,13 @@ void Actor::steer(float x, float y, float dt)
     setSpeeed((x * x + y * y) * m_SpeedFactor);
     moveByAngle(dt);
     setRotation(-angle);
+}
+
+void Actor::dashStep(float distance, int ghostEvery, int dashFrame)
+{
+    const float theta = getMoveAngle() * kDegToRad;
+    moveXY(cosf(theta) * distance, sinf(theta) * distance);
+    if (ghostEvery > 0 && dashFrame % ghostEvery == 0) addGhost();
 }
 
 void Actor::addGhost()

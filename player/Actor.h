@@ -31,6 +31,9 @@ public:
     static constexpr float kDeathDelay = 2.f;
     static constexpr float kShieldCooldown = 3.f;
 
+    // The bodies setMode's table may name (player/ActorLooks.cpp).
+    enum class Body : int;
+
     static Actor* create();
     ~Actor() override;
 
@@ -49,6 +52,9 @@ public:
     // Drops three fading copies of the gun sprite on the play field at the
     // hero's position (the dash trail), listed in m_Ghosts.
     void addGhost();
+    // One frame of a dash: she moves `distance` along her heading, and on
+    // every `ghostEvery`-th dash frame (none when it is 0) leaves a ghost.
+    void dashStep(float distance, int ghostEvery, int dashFrame);
     // The dash ghosts still listed; the play field removes them.
     engine::ObjectArray* getGhosts() const { return m_Ghosts.get(); }
 
@@ -142,6 +148,19 @@ private:
     void endOfPlay();
     void removeShield();
     void showSimpleBody();
+    // setMode's dressing (player/ActorLooks.cpp): the body a mode's row
+    // names, and the odd set-ups a row cannot say.
+    engine::Node* makeBody(Body body);
+    void setModeExtras(int mode);
+    void showBellShield();
+    void startStaffVolley();
+    void plantFreezeMarkers();
+    void makeMonstersFlee();
+    // The frames of the ordinary modes that are more than their checks.
+    void appearFrame(float dt);
+    void normalFrame(float x, float y, float dt);
+    void jinZhongZhaoFrame(float x, float y, float dt);
+    void skillCastFrame(float x, float y, float dt);
     // The timed end shared by Blink, Revived.
     void endBlink(float dt);
     void practiceSteps();

@@ -5,6 +5,8 @@
 
 #include "app/GameDataCount.h"
 #include "app/GlobalObj.h"
+#include "app/MissionProgress.h"
+#include "app/MissionSets.h"
 #include "attacks/MonsterPositions.h"
 #include "attacks/PlayerSimpleBody.h"
 #include "attacks/Shot.h"
@@ -14,7 +16,6 @@
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
 #include "player/Actor.h"
-#include "world/MissionCredit.h"
 #include "scene/MyGame.h"
 #include "toolkit/AudioManager.h"
 #include "toolkit/HxSpriteX.h"
@@ -31,11 +32,6 @@
 #include "world/ZOrder.h"
 
 namespace {
-
-const int kGunMissions[] = {6, 67, 131};
-const int kVortexCoinMissions[] = {64, 127, 190};
-const int kHanBinZhangKillMissions[] = {94, 27, 42, 52, 108, 115, 169, 172, 179};
-const int kDiYuTanKeKillMissions[] = {128, 89, 153};
 
 const float kVortexPull = 50.f;
 const float kVortexCatch = 20.f;
@@ -60,52 +56,67 @@ enum class Steering { Move, TurnOnly, MoveWithoutTurning };
 enum class Check { Money, Prop, Gun };
 enum class ModeAction { Hit, HitAtLevel3, Vortex, CoinMagnet, Acupoints };
 
+// What else a power-up mode's frame does, as flags.
+enum PowerUpFlag : unsigned {
+    TimerAfterChecks = 1u << 0,  // the timer step runs after the checks
+    EndRemovesShield = 1u << 1,  // the bell shield goes at the end
+    EndShowsHero = 1u << 2,      // the hero node is made visible at the end
+    FreezeWhileTimed = 1u << 3,  // monsters in Run or Bite freeze while it lasts
+};
+
 struct PowerUpFrame {
+    int mode;
     Steering steering;
-    float timerEnd;         // the mode ends when its timer is at or below this
-    bool timerAfterChecks;  // the timer step runs after the checks
+    float timerEnd;  // the mode ends when its timer is at or below this
     int endMode;
-    bool endRemovesShield;
-    bool endShowsHero;      // the hero node is made visible at the end
-    bool freezeWhileTimed;  // monsters in Run or Bite freeze while it lasts
+    unsigned flags;  // PowerUpFlag
     Check checks[3];
     int checkCount;
     ModeAction action;
     const int* killCredit;  // missions credited before each kill, or null
     int killCreditCount;
+
+    constexpr bool has(PowerUpFlag flag) const { return (flags & flag) != 0; }
 };
 
 namespace {
 
 using M = ActorMode::Value;
-const Check Money_ = Check::Money;
-const Check Prop_ = Check::Prop;
-const Check Gun_ = Check::Gun;
+using S = Steering;
+using A = ModeAction;
+constexpr Check Money_ = Check::Money;
+constexpr Check Prop_ = Check::Prop;
+constexpr Check Gun_ = Check::Gun;
+constexpr unsigned Shield = EndRemovesShield;
 
-// One row per power-up mode, 15 to 27 in order. Columns: steering, timer
-// end threshold, timer after the checks, mode at the end, end removes the
-// shield, end shows the hero, freeze while timed, checks (after
+// One row per power-up mode, 15 to 27 in order. Columns: mode, steering,
+// timer end threshold, mode at the end, flags, checks (after
 // boundaryLimit) and their count, mode action, kill credit.
-const PowerUpFrame kPowerUpFrames[] = {
-    {Steering::Move, 0.f, false, M::Normal, false, false, false, {Gun_, Prop_, Money_}, 3, ModeAction::Hit,
-     kHanBinZhangKillMissions, 9},
-    {Steering::TurnOnly, 0.f, false, M::Blink, true, false, false, {Prop_, Money_}, 2, ModeAction::Hit, nullptr, 0},
-    {Steering::Move, 0.5f, true, M::Normal, true, false, false, {Money_, Prop_}, 2, ModeAction::Hit, nullptr, 0},
-    {Steering::Move, 0.5f, false, M::Normal, true, true, false, {Money_}, 1, ModeAction::Hit, nullptr, 0},
-    {Steering::Move, 0.f, false, M::Normal, true, false, false, {Money_, Prop_}, 2, ModeAction::HitAtLevel3, nullptr,
-     0},
-    {Steering::Move, 0.f, false, M::Normal, true, false, false, {Money_, Prop_, Gun_}, 3, ModeAction::Vortex, nullptr,
-     0},
-    {Steering::Move, 0.f, false, M::Normal, true, false, false, {Money_, Prop_}, 2, ModeAction::Hit,
-     kDiYuTanKeKillMissions, 3},
-    {Steering::Move, 0.f, false, M::Normal, true, false, false, {Money_}, 1, ModeAction::CoinMagnet, nullptr, 0},
-    {Steering::Move, 0.f, false, M::Normal, true, false, false, {Money_, Prop_}, 2, ModeAction::Hit, nullptr, 0},
-    {Steering::MoveWithoutTurning, 0.f, false, M::Normal, true, false, false, {Money_}, 1, ModeAction::Acupoints,
-     nullptr, 0},
-    {Steering::Move, 0.f, false, M::Normal, true, false, false, {Money_, Prop_, Gun_}, 3, ModeAction::Hit, nullptr, 0},
-    {Steering::Move, 0.f, false, M::Normal, true, false, true, {Money_, Prop_, Gun_}, 3, ModeAction::Hit, nullptr, 0},
-    {Steering::Move, 0.f, false, M::Normal, true, false, false, {Money_, Prop_}, 2, ModeAction::Hit, nullptr, 0},
+constexpr PowerUpFrame kPowerUpFrames[] = {
+    {M::HanBinZhang, S::Move, 0.f, M::Normal, 0, {Gun_, Prop_, Money_}, 3, A::Hit, MissionSets::kHanBinZhangKill, 9},
+    {M::HeDanJiQiang, S::TurnOnly, 0.f, M::Blink, Shield, {Prop_, Money_}, 2, A::Hit, nullptr, 0},
+    {M::DaGouBang, S::Move, 0.5f, M::Normal, Shield | TimerAfterChecks, {Money_, Prop_}, 2, A::Hit, nullptr, 0},
+    {M::KuangShenTieQiu, S::Move, 0.5f, M::Normal, Shield | EndShowsHero, {Money_}, 1, A::Hit, nullptr, 0},
+    {M::CiBaoShouLiJian, S::Move, 0.f, M::Normal, Shield, {Money_, Prop_}, 2, A::HitAtLevel3, nullptr, 0},
+    {M::XiXinDaFa, S::Move, 0.f, M::Normal, Shield, {Money_, Prop_, Gun_}, 3, A::Vortex, nullptr, 0},
+    {M::DiYuTanKe, S::Move, 0.f, M::Normal, Shield, {Money_, Prop_}, 2, A::Hit, MissionSets::kDiYuTanKeKill, 3},
+    {M::QianKunDaNuoYi, S::Move, 0.f, M::Normal, Shield, {Money_}, 1, A::CoinMagnet, nullptr, 0},
+    {M::GeLinJiQiang, S::Move, 0.f, M::Normal, Shield, {Money_, Prop_}, 2, A::Hit, nullptr, 0},
+    {M::KuiHuaDianXue, S::MoveWithoutTurning, 0.f, M::Normal, Shield, {Money_}, 1, A::Acupoints, nullptr, 0},
+    {M::NianHuaZhi, S::Move, 0.f, M::Normal, Shield, {Money_, Prop_, Gun_}, 3, A::Hit, nullptr, 0},
+    {M::DingShenDaFa, S::Move, 0.f, M::Normal, Shield | FreezeWhileTimed, {Money_, Prop_, Gun_}, 3, A::Hit, nullptr, 0},
+    {M::XiaoLongFuTi, S::Move, 0.f, M::Normal, Shield, {Money_, Prop_}, 2, A::Hit, nullptr, 0},
 };
+
+// The rows are indexed by mode: each must stand in its place.
+constexpr bool powerUpFramesInModeOrder()
+{
+    int expected = ActorMode::HanBinZhang;
+    for (const PowerUpFrame& frame : kPowerUpFrames)
+        if (frame.mode != expected++) return false;
+    return expected == ActorMode::XiaoLongFuTi + 1;
+}
+static_assert(powerUpFramesInModeOrder(), "one power-up frame per mode, 15 to 27 in order");
 
 const PowerUpFrame& frameOf(int mode) { return kPowerUpFrames[mode - ActorMode::HanBinZhang]; }
 
@@ -118,52 +129,9 @@ void Actor::checkMode(float dt)
     readTilt(x, y);
 
     switch (m_Mode) {
-    case ActorMode::Appear:
-        m_ModeTimer -= dt;
-        if (m_ModeTimer <= 0.f) {
-            if (HxSpriteX* gun = m_SimpleBody ? m_SimpleBody->getPicture() : nullptr) {
-                gun->m_SequenceIndex = 1;
-                gun->m_FrameIndex = 0;
-            }
-            setMode(ActorMode::Blink);
-        }
-        break;
-    case ActorMode::Normal:
-        steer(x, y, dt);
-        if (m_TiltLimit < kTiltLimit) {
-            m_SlowTimer -= dt;
-            if (m_SlowTimer <= 0.f) m_TiltLimit = kTiltLimit;
-        }
-        boundaryLimit();
-        shotPaoPaoQiang();
-        checkProp();
-        checkMoney();
-        if (m_Mode != ActorMode::Revived && m_Mode != ActorMode::Appear) checkMonster();
-        break;
-    case ActorMode::JinZhongZhao: {
-        steer(x, y, dt);
-        if (x != 0.f || y != 0.f)
-            if (engine::Node* shield = getChildByTag(ChildTag::BellShield)) shield->setRotation(getMoveAngle());
-        boundaryLimit();
-        shotPaoPaoQiang();
-        checkProp();
-        checkMoney();
-        m_ShieldCooldown -= dt;
-        if (m_ShieldCooldown >= 0.f) break;
-        engine::ObjectArray* monsters = GameObjManager::getInstance()->getMonsters();
-        for (size_t i = 0; i < monsters->count(); ++i) {
-            engine::RefPtr<Monster> monster(static_cast<Monster*>(monsters->objectAt(i)));
-            if (!monster->isAlife()) continue;
-            if (monster->m_Kind == MonsterKind::ZuoGui) break;
-            if (!isCollisionObj(monster.get())) continue;
-            // The shield bursts where she stands.
-            setMode(ActorMode::Blink);
-            m_ShieldCooldown = kShieldCooldown;
-            removeShield();
-            if (Shot* burst = shotAtHero(ShotType::JinZhongZhao)) burst->setJiNeng_ID(SkillId::JinZhongZhao);
-        }
-        break;
-    }
+    case ActorMode::Appear: appearFrame(dt); break;
+    case ActorMode::Normal: normalFrame(x, y, dt); break;
+    case ActorMode::JinZhongZhao: jinZhongZhaoFrame(x, y, dt); break;
     case ActorMode::Revived:
         if (MyGame* game = MyGame::getInstance()) game->setState(MyGameState_Running);
         steer(x, y, dt);
@@ -190,18 +158,7 @@ void Actor::checkMode(float dt)
         checkMonsterFromHelpTest();
         practiceSteps();
         break;
-    case ActorMode::SkillCast:
-        steer(x, y, dt);
-        boundaryLimit();
-        shotPaoPaoQiang();
-        checkProp();
-        checkMoney();
-        m_ModeTimer -= dt;
-        if (m_ModeTimer < 0.f) {
-            m_Mode = ActorMode::Normal;  // no set-up: body and radius stay
-            showSimpleBody();
-        }
-        break;
+    case ActorMode::SkillCast: skillCastFrame(x, y, dt); break;
     case ActorMode::HanBinZhang: Mode_HanBinZhang(x, y, dt); break;
     case ActorMode::HeDanJiQiang: Mode_HeDanJiQiang(x, y, dt); break;
     case ActorMode::DaGouBang: Mode_DaGouBang(x, y, dt); break;
@@ -225,6 +182,71 @@ void Actor::checkMode(float dt)
         break;
     default:  // Dying, the unused values and anything else: nothing
         break;
+    }
+}
+
+void Actor::appearFrame(float dt)
+{
+    m_ModeTimer -= dt;
+    if (m_ModeTimer <= 0.f) {
+        if (HxSpriteX* gun = m_SimpleBody ? m_SimpleBody->getPicture() : nullptr) {
+            gun->m_SequenceIndex = 1;
+            gun->m_FrameIndex = 0;
+        }
+        setMode(ActorMode::Blink);
+    }
+}
+
+void Actor::normalFrame(float x, float y, float dt)
+{
+    steer(x, y, dt);
+    if (m_TiltLimit < kTiltLimit) {
+        m_SlowTimer -= dt;
+        if (m_SlowTimer <= 0.f) m_TiltLimit = kTiltLimit;
+    }
+    boundaryLimit();
+    shotPaoPaoQiang();
+    checkProp();
+    checkMoney();
+    if (m_Mode != ActorMode::Revived && m_Mode != ActorMode::Appear) checkMonster();
+}
+
+void Actor::jinZhongZhaoFrame(float x, float y, float dt)
+{
+    steer(x, y, dt);
+    if (x != 0.f || y != 0.f)
+        if (engine::Node* shield = getChildByTag(ChildTag::BellShield)) shield->setRotation(getMoveAngle());
+    boundaryLimit();
+    shotPaoPaoQiang();
+    checkProp();
+    checkMoney();
+    m_ShieldCooldown -= dt;
+    if (m_ShieldCooldown >= 0.f) return;
+    engine::ObjectArray* monsters = GameObjManager::getInstance()->getMonsters();
+    for (size_t i = 0; i < monsters->count(); ++i) {
+        engine::RefPtr<Monster> monster(static_cast<Monster*>(monsters->objectAt(i)));
+        if (!monster->isAlife()) continue;
+        if (monster->m_Kind == MonsterKind::ZuoGui) break;
+        if (!isCollisionObj(monster.get())) continue;
+        // The shield bursts where she stands.
+        setMode(ActorMode::Blink);
+        m_ShieldCooldown = kShieldCooldown;
+        removeShield();
+        if (Shot* burst = shotAtHero(ShotType::JinZhongZhao)) burst->setJiNeng_ID(SkillId::JinZhongZhao);
+    }
+}
+
+void Actor::skillCastFrame(float x, float y, float dt)
+{
+    steer(x, y, dt);
+    boundaryLimit();
+    shotPaoPaoQiang();
+    checkProp();
+    checkMoney();
+    m_ModeTimer -= dt;
+    if (m_ModeTimer < 0.f) {
+        m_Mode = ActorMode::Normal;  // no set-up: body and radius stay
+        showSimpleBody();
     }
 }
 
@@ -289,7 +311,7 @@ void Actor::Mode_XiaoLongFuTi(float x, float y, float dt) { powerUpFrame(frameOf
 void Actor::powerUpFrame(const PowerUpFrame& frame, float x, float y, float dt)
 {
     if (x != 0.f || y != 0.f) {
-        const float angle = atan2f(y, x) * 57.29578f;
+        const float angle = atan2f(y, x) * kRadToDeg;
         switch (frame.steering) {
         case Steering::Move: steer(x, y, dt); break;
         case Steering::TurnOnly:
@@ -308,13 +330,13 @@ void Actor::powerUpFrame(const PowerUpFrame& frame, float x, float y, float dt)
         m_ModeTimer -= dt;
         if (m_ModeTimer <= frame.timerEnd) {
             setMode(frame.endMode);
-            if (frame.endRemovesShield) removeShield();
-            if (frame.endShowsHero) setVisible(true);
-        } else if (frame.freezeWhileTimed) {
+            if (frame.has(EndRemovesShield)) removeShield();
+            if (frame.has(EndShowsHero)) setVisible(true);
+        } else if (frame.has(FreezeWhileTimed)) {
             freezeStep();
         }
     };
-    if (!frame.timerAfterChecks) timerStep();
+    if (!frame.has(TimerAfterChecks)) timerStep();
 
     boundaryLimit();
     for (int i = 0; i < frame.checkCount; ++i) {
@@ -324,7 +346,7 @@ void Actor::powerUpFrame(const PowerUpFrame& frame, float x, float y, float dt)
         case Check::Gun: shotPaoPaoQiang(); break;
         }
     }
-    if (frame.timerAfterChecks) timerStep();
+    if (frame.has(TimerAfterChecks)) timerStep();
 
     switch (frame.action) {
     case ModeAction::Hit: hitMonsters(frame.killCredit, frame.killCreditCount); break;
@@ -361,7 +383,7 @@ void Actor::hitMonsters(const int* killCredit, int creditCount)
         if (!listed->isAlife()) continue;
         engine::RefPtr<Monster> monster(listed);
         if (monster->m_Kind == MonsterKind::ZuoGui) return;
-        if (monster->isLastHit() && killCredit) MissionCredit::credit(killCredit, static_cast<size_t>(creditCount));
+        if (monster->isLastHit() && killCredit) MissionProgress::creditNow(killCredit, static_cast<size_t>(creditCount));
         monster->takeHit();
         // The scripts of a credit may have moved her.
         self = convertToWorldSpace(engine::Vec2(0.f, 0.f));
@@ -422,7 +444,7 @@ void Actor::vortexStep(float dt)
         if (coin->m_Collected || std::fabs(at.x - centre.x) >= kVortexCatch || std::fabs(at.y - centre.y) >= kVortexCatch)
             continue;
         collectCoin(coin.get());
-        MissionCredit::credit(kVortexCoinMissions);
+        MissionProgress::creditNow(MissionSets::kCoinInVortex);
     }
 }
 
@@ -462,7 +484,7 @@ void Actor::shotPaoPaoQiang()
         if (engine::Node* picture = bubble->getChildByTag(ChildTag::ShotPicture))
             picture->setRotation(-2.f * bubble->getMoveAngle());
     }
-    MissionCredit::credit(kGunMissions);
+    MissionProgress::creditNow(MissionSets::kGunFired);
 }
 
 void Actor::shotDaGouBang()

@@ -4,20 +4,19 @@
 
 #include "app/GameDataCount.h"
 #include "app/GlobalObj.h"
+#include "app/MissionProgress.h"
+#include "app/MissionSets.h"
 #include "attacks/Shot.h"
 #include "attacks/DaZhaoCast.h"
 #include "enemies/Monster.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
-#include "engine/render/LabelBMFont.h"
 #include "engine/render/Sprite.h"
 #include "player/Actor.h"
-#include "world/MissionCredit.h"
 #include "scene/GameLayer.h"
 #include "scene/ShakyAction.h"
 #include "script/LuaEx.h"
 #include "toolkit/AudioManager.h"
-#include "toolkit/HxConvert.h"
 #include "tutorial/JiaoCheng.h"
 #include "world/ChildTag.h"
 #include "world/GameObjManager.h"
@@ -39,16 +38,6 @@ namespace {
 const float kCollectSeconds = 0.1f;
 const int kPracticeCoinHint = 15;
 const int kPracticePropHint = 4;
-
-const int kCoinMissions[] = {57, 55, 47, 31, 22, 45, 158, 32, 60, 187};
-const int kCoinTimedMissions[] = {58, 121, 185};
-const int kMagnetCoinMissions[] = {34, 97, 161};
-const int kRabbitMissions[] = {12, 75, 139};
-const int kRabbitTimedFirst[] = {95, 110, 174};
-const int kRabbitTimedOthers[] = {95, 47, 110, 174};
-const int kJinZhongZhaoMissions[] = {41, 51, 104, 114, 168, 178};
-const int kChangEYueTuMissions[] = {17, 39, 80, 102, 144, 166};
-const int kXiXinDaFaMissions[] = {24, 87, 151};
 
 void shake() { ShakyAction::shakeCurLayer(); }
 
@@ -83,11 +72,7 @@ void Actor::collectCoin(engine::Node* node)
     coin->m_Collected = true;
     GameDataCount* count = GameDataCount::getInstance();
     count->setGetMoneyN(count->getGetMoneyN() + 1);
-    auto* field = dynamic_cast<GameLayer*>(GameObjManager::getInstance()->getCurLayer());
-    if (field && field->m_JinBiLabel) {
-        char text[33];
-        field->m_JinBiLabel->setString(HxConvert::itoa(static_cast<unsigned>(count->getGetMoneyN()), text, 10));
-    }
+    if (GameLayer* field = GameLayer::bound()) field->showCoins(count->getGetMoneyN());
 }
 
 // --- coins, rabbits, monsters ---------------------------------------------
@@ -101,9 +86,9 @@ void Actor::checkMoney()
         if (!coin->isAlife() || coin->m_Collected || !isCollisionMoney(coin.get())) continue;
         collectCoin(coin.get());
         coin->setIsDead(true);
-        MissionCredit::credit(kCoinMissions);
-        MissionCredit::creditTimed(kCoinTimedMissions);
-        if (m_Mode == ActorMode::QianKunDaNuoYi) MissionCredit::credit(kMagnetCoinMissions);
+        MissionProgress::creditNow(MissionSets::kCoinTaken);
+        MissionProgress::creditTimedNow(MissionSets::kCoinTakenInTime);
+        if (m_Mode == ActorMode::QianKunDaNuoYi) MissionProgress::creditNow(MissionSets::kCoinTakenByMagnet);
     }
 }
 
@@ -115,14 +100,14 @@ void Actor::checkRabbit()
         if (!rabbit->isAlife() || !isCollisionObj(rabbit.get())) continue;
         rabbit->setIsDead(true);
         shotAtHero(ShotType::ChangEYueTuHuTi);
-        MissionCredit::credit(kRabbitMissions);
-        int missions[3];
-        MissionCredit::activeMissions(missions);
+        MissionProgress::creditNow(MissionSets::kRabbit);
+        int missions[MissionProgress::kSlots];
+        MissionProgress::activeMissions(missions);
         const int seconds = static_cast<int>(GameDataCount::getInstance()->getGameTime());
-        for (int slot = 0; slot < 3; ++slot) {
+        for (int slot = 0; slot < MissionProgress::kSlots; ++slot) {
             const int id = missions[slot];
-            const bool listed = slot == 0 ? MissionCredit::contains(kRabbitTimedFirst, 3, id)
-                                          : MissionCredit::contains(kRabbitTimedOthers, 4, id);
+            const bool listed = slot == 0 ? MissionProgress::contains(MissionSets::kRabbitInTimeFirstSlot, id)
+                                          : MissionProgress::contains(MissionSets::kRabbitInTimeOtherSlots, id);
             if (listed && seconds <= LuaEx::getInt("RenWuData_t", id, "num_3"))
                 GlobalObj::getInstance()->setRenWuJingDu(id);
         }
@@ -335,9 +320,9 @@ void Actor::Eat_ChangEYueTu()
             }
         }
         if (level == 1)
-            MissionCredit::credit(kChangEYueTuMissions);
+            MissionProgress::creditNow(MissionSets::kChangEYueTuTaken);
         else
-            MissionCredit::credit(kRabbitMissions);
+            MissionProgress::creditNow(MissionSets::kRabbit);
     }
 }
 
@@ -386,7 +371,7 @@ void Actor::Eat_JinZhongZhao()
 {
     switchForProp(ActorMode::JinZhongZhao);
     playEffect("musice/xuanmingzhidun.mp3");
-    MissionCredit::credit(kJinZhongZhaoMissions);
+    MissionProgress::creditNow(MissionSets::kJinZhongZhaoTaken);
 }
 
 void Actor::Eat_DuGuJiuJian() { DaZhaoCast::DuGuJiuJian(this); }
@@ -446,7 +431,7 @@ void Actor::Eat_XiXinDaFa()
     default:
         break;
     }
-    MissionCredit::credit(kXiXinDaFaMissions);
+    MissionProgress::creditNow(MissionSets::kXiXinDaFaTaken);
 }
 
 void Actor::eatDaGouBang()
@@ -536,13 +521,7 @@ void Actor::checkMoneyFromHelpTest()
         coin->setIsDead(true);
         coin->m_Collected = true;
         count->setGetHelpTestMoneyN(count->getGetHelpTestMoneyN() + 1);
-        engine::Node* layer = GameObjManager::getInstance()->getCurLayer();
-        auto* field = dynamic_cast<GameLayer*>(layer);
-        if (field && field->m_JinBiLabel) {
-            char text[33];
-            field->m_JinBiLabel->setString(
-                HxConvert::itoa(static_cast<unsigned>(count->getGetHelpTestMoneyN()), text, 10));
-        }
+        if (GameLayer* field = GameLayer::bound()) field->showCoins(count->getGetHelpTestMoneyN());
         if (count->getGetHelpTestMoneyN() == kPracticeCoinHint)
             JiaoCheng::coinsCollected(this);
     }

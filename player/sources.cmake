@@ -1,6 +1,7 @@
 # player/: the sources compiled into the game library.
 set(SOURCES
   Actor.cpp
+  ActorLooks.cpp
   ActorModes.cpp
   ActorPickups.cpp
   HeroScript.cpp

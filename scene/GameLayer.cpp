@@ -1,11 +1,12 @@
 #include "scene/GameLayer.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <iterator>
 
 #include "app/GameDataCount.h"
 #include "app/GlobalObj.h"
+#include "app/MissionProgress.h"
+#include "app/MissionSets.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -19,33 +20,19 @@
 #include "player/Actor.h"
 #include "script/LuaEx.h"
 #include "toolkit/AudioManager.h"
+#include "toolkit/HxConvert.h"
 #include "world/ActorMode.h"
 #include "world/ChildTag.h"
 #include "world/GameObjManager.h"
-#include "world/MissionCredit.h"
 #include "world/MonsterKind.h"
 #include "world/ObjectState.h"
+#include "world/RandomDraw.h"
 #include "world/SkillLevel.h"
 #include "world/ZOrder.h"
 
 namespace {
 
-// Missions that count the NanGuaGuai alive on the field at once.
-const int kFieldNanGuaGuaiMissions[] = {46, 109, 173};
-
-// Plain calls rather than a table of member pointers: GCC's bounds
-// sanitizer misreads an indexed member-pointer call as out of bounds.
-void resetMissionProgress(GlobalObj* global, int slot)
-{
-    if (slot == 0) global->set_Ren_Wu_1_Jin_Du(0);
-    else if (slot == 1) global->set_Ren_Wu_2_Jin_Du(0);
-    else global->set_Ren_Wu_3_Jin_Du(0);
-}
-
-bool isFieldNanGuaGuaiMission(int id)
-{
-    return MissionCredit::contains(kFieldNanGuaGuaiMissions, std::size(kFieldNanGuaGuaiMissions), id);
-}
+bool isFieldNanGuaGuaiMission(int id) { return MissionProgress::contains(MissionSets::kNanGuaGuaiOnField, id); }
 
 // The hero's modes in which a touch may start a dash.
 const int kDashModes[] = {ActorMode::Normal, ActorMode::JinZhongZhao, ActorMode::Revived, ActorMode::Blink,
@@ -315,17 +302,14 @@ void GameLayer::doUpdate(float dt)
 
 void GameLayer::checkFieldMissions()
 {
-    static const char* const kProgressKeys[] = {"RenWuJinDu_1", "RenWuJinDu_2", "RenWuJinDu_3"};
-
     GlobalObj* global = GlobalObj::getInstance();
-    int ids[3];
-    MissionCredit::activeMissions(ids);
+    int ids[MissionProgress::kSlots];
+    MissionProgress::activeMissions(ids);
     bool any = false;
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < MissionProgress::kSlots; ++k) {
         if (!isFieldNanGuaGuaiMission(ids[k])) continue;
         any = true;
-        if (LuaEx::getInt("renwu_t", kProgressKeys[k]) < LuaEx::getInt("RenWuData_t", ids[k], "num_1"))
-            resetMissionProgress(global, k);
+        MissionProgress::resetUnfinished(k, ids[k]);
     }
     if (!any) return;
     for (engine::Ref* entry : *GameObjManager::getInstance()->getMonsters()) {
@@ -347,13 +331,27 @@ void GameLayer::dashStep(float dt, int)
         return;
     }
     Actor* hero = GameObjManager::getInstance()->getActor();
-    if (hero) {
-        const float theta = hero->getMoveAngle() * GameObj::kDegToRad;
-        hero->moveXY(cosf(theta) * getWinkDistance(), sinf(theta) * getWinkDistance());
-        if (getFrameCount() > 0 && m_ShunBuFrames % getFrameCount() == 0) hero->addGhost();
-    }
+    if (hero) hero->dashStep(getWinkDistance(), getFrameCount(), m_ShunBuFrames);
     if (m_TiLiBar) m_TiLiBar->setPercentage(m_TiLiBar->getPercentage() - static_cast<float>(getProgressValue()));
     if (hero && hero->getMode() != ActorMode::Blink) hero->setMode(ActorMode::Blink);
+}
+
+GameLayer* GameLayer::bound() { return dynamic_cast<GameLayer*>(GameObjManager::getInstance()->getCurLayer()); }
+
+void GameLayer::showCoins(int coins)
+{
+    if (!m_JinBiLabel) return;
+    char text[16];
+    m_JinBiLabel->setString(HxConvert::itoa(static_cast<unsigned>(coins), text, 10));
+}
+
+void GameLayer::showKills(int kills)
+{
+    if (!m_KillLabel) return;
+    char text[16];
+    m_KillLabel->setString(HxConvert::itoa(static_cast<unsigned>(kills), text, 10));
+    m_KillLabel->runAction(
+        engine::Sequence::create({engine::ScaleTo::create(0.1f, 1.f), engine::ScaleBy::create(0.1f, 0.8f)}));
 }
 
 void GameLayer::staminaStep(float dt, int seconds)
@@ -406,7 +404,7 @@ void GameLayer::randomScene()
 
     int index;
     do {
-        index = static_cast<int>(lrand48() % kBackgroundCount);
+        index = RandomDraw::modulo(kBackgroundCount);
     } while (index == m_BackgroundIndex);
     m_BackgroundIndex = index;
 

@@ -68,7 +68,13 @@ public:
     // Every listed ghost off the layer and out of the hero's list.
     void removeGhosts(bool onlyFaded);
 
-    // HUD labels other classes write; null when the font is missing.
+    // The play field the world manager is bound to, when it is one.
+    static GameLayer* bound();
+    // The HUD's coin and kill counts (the kill count pops).
+    void showCoins(int coins);
+    void showKills(int kills);
+
+    // The HUD labels; null when the font is missing.
     engine::LabelBMFont* m_KillLabel = nullptr;
     engine::LabelBMFont* m_JinBiLabel = nullptr;
 

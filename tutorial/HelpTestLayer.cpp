@@ -115,11 +115,7 @@ void HelpTestLayer::doUpdate(float dt)
                 return;
         }
         if (isTouchEnabled()) {
-            if (actor) {
-                const float theta = actor->getMoveAngle() * GameObj::kDegToRad;
-                actor->moveXY(cosf(theta) * getWinkDistance(), sinf(theta) * getWinkDistance());
-                if (getFrameCount() > 0 && m_DashFrames % getFrameCount() == 0) actor->addGhost();
-            }
+            if (actor) actor->dashStep(getWinkDistance(), getFrameCount(), m_DashFrames);
         } else {
             endDash();
         }

@@ -24,6 +24,7 @@ enum BoundarySide : uint8_t {
 class GameObj : public SuperObj {
 public:
     static constexpr float kDegToRad = 0.017453292f;
+    static constexpr float kRadToDeg = 57.29578f;
     // Coins are picked up closer than this, whatever the radii.
     static constexpr float kMoneyReach = 80.f;
 

@@ -1,7 +1,5 @@
 #include "world/GameObjManager.h"
 
-#include <cstdlib>
-
 #include "app/GameDataCount.h"
 #include "app/GlobalObj.h"
 #include "attacks/Shot.h"
@@ -10,12 +8,12 @@
 #include "engine/core/Director.h"
 #include "enemies/Monster.h"
 #include "enemies/MonsterCreater.h"
+#include "enemies/MonsterKinds.h"
 #include "player/Actor.h"
 #include "toolkit/HxSpriteX.h"
 #include "toolkit/ResourcesManager.h"
 #include "world/Money.h"
 #include "world/MoneyCreater.h"
-#include "world/MonsterKind.h"
 #include "world/MoveAI.h"
 #include "world/ObjectState.h"
 #include "world/Prop.h"
@@ -29,45 +27,6 @@ namespace {
 const int kLateTutorialStep = 4;
 const float kLateTutorialSeconds = 120.f;
 
-// How createMonster dresses each kind. Columns: SPX name and sequence,
-// sprite scale, breathing scales a / b (0: none), hits to kill, body
-// radius, speed in points per second. ShiSheng's scale, breathing and
-// radius come from its size class instead.
-struct MonsterLook {
-    int kind;
-    const char* spx;
-    int sequence;
-    float scale;
-    float breatheA;
-    float breatheB;
-    int hits;
-    float radius;
-    float speed;
-};
-const MonsterLook kMonsterLooks[] = {
-    {MonsterKind::ShiSheng, "shisheng", 0, 0.35f, 0.f, 0.f, 1, 0.f, 22.f},
-    {MonsterKind::NanGuaGuai, "memberG", 3, 0.8f, 0.95f, 1.0f, 1, 20.f, 30.f},
-    {MonsterKind::ZuoGui, "memberG", 4, 0.8f, 0.f, 0.f, 1, 30.f, 170.f},
-    {MonsterKind::TwoHitA, "memberG", 6, 0.8f, 0.f, 0.f, 2, 30.f, 25.f},
-    {MonsterKind::TwoHitB, "memberG", 5, 0.8f, 0.f, 0.f, 2, 30.f, 25.f},
-    {MonsterKind::ShiTouRen, "memberG", 7, 0.8f, 0.f, 0.f, 3, 70.f, 25.f},
-};
-
-// ShiSheng size classes by r mod 10: the first row whose bound is above it.
-struct SizeClass {
-    int below;
-    float scale;
-    float breatheA;
-    float breatheB;
-    float radius;
-};
-const SizeClass kShiShengSizes[] = {
-    {7, 0.4f, 0.45f, 0.5f, 18.f},
-    {9, 0.6f, 0.65f, 0.7f, 25.f},
-    {10, 0.7f, 0.85f, 0.9f, 30.f},
-};
-
-const float kZuoGuiLiveTime = 10.f;
 const float kBreatheSeconds = 1.f;
 
 void breathe(engine::Node* sprite, float a, float b)
@@ -141,9 +100,7 @@ Actor* GameObjManager::createHelpTestActor() { return createActor(); }
 
 Monster* GameObjManager::createMonster(int kind, int moveAI)
 {
-    const MonsterLook* look = nullptr;
-    for (const MonsterLook& row : kMonsterLooks)
-        if (row.kind == kind) look = &row;
+    const MonsterKinds::Row* look = MonsterKinds::of(kind);
     if (!look) {
         engine::log("world", "no monster of kind %d", kind);
         return nullptr;
@@ -159,19 +116,12 @@ Monster* GameObjManager::createMonster(int kind, int moveAI)
     }
     float breatheA = look->breatheA;
     float breatheB = look->breatheB;
-    if (kind == MonsterKind::ShiSheng) {
-        const int size = static_cast<int>(lrand48() % 10);
-        const SizeClass* cls = &kShiShengSizes[0];
-        for (const SizeClass& row : kShiShengSizes) {
-            if (size < row.below) {
-                cls = &row;
-                break;
-            }
-        }
-        if (sprite) sprite->setScale(cls->scale);
-        breatheA = cls->breatheA;
-        breatheB = cls->breatheB;
-        radius = cls->radius;
+    if (look->sized) {
+        const MonsterKinds::SizeClass& size = MonsterKinds::drawSize();
+        if (sprite) sprite->setScale(size.scale);
+        breatheA = size.breatheA;
+        breatheB = size.breatheB;
+        radius = size.radius;
     }
     breathe(sprite, breatheA, breatheB);
 
@@ -179,8 +129,8 @@ Monster* GameObjManager::createMonster(int kind, int moveAI)
     monster->m_Hits = look->hits;
     monster->setBodyRadius(radius);
     monster->setSpeeed(look->speed);
-    if (kind == MonsterKind::ZuoGui) monster->setLiveTime(kZuoGuiLiveTime);
-    if (kind == MonsterKind::ShiTouRen) {
+    if (look->liveTime > 0.f) monster->setLiveTime(look->liveTime);
+    if (look->boss) {
         GameDataCount* count = GameDataCount::getInstance();
         count->setBossNumber(count->getBossNumber() + 1);
     }

@@ -55,7 +55,8 @@ public:
     // Runs the type's builder; a type without one gives a bare shot that
     // dies at the end of its first frame.
     Shot* createShot(int type);
-    // The builder of a shot type, or null.
+    // The builder of a shot type, or null. The table keyed by shot type is
+    // attacks/ShotBuilders.cpp.
     static ShotBuilder shotBuilder(int type);
 
     engine::ObjectArray* getMonsters() const { return m_Monsters.get(); }
@@ -73,6 +74,9 @@ public:
     void YouXiZhanTing();
 
     // --- shot builders, one per shot type (only createShot calls them) --
+    // Members of the world manager, defined in attacks/ by kind of shot:
+    // GunShotBuilders.cpp, FlyingShotBuilders.cpp, RingShotBuilders.cpp,
+    // MoonRabbitShotBuilders.cpp and DaZhaoShotBuilders.cpp.
     void PaoPaoQiang(Shot* shot);
     void HanBingZhang(Shot* shot);
     void NianHuaZhi(Shot* shot);

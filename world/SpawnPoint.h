@@ -2,12 +2,8 @@
 // until it lies outside the 240 x 240 square centred on the hero.
 #pragma once
 
-#include <cmath>
-
 #include "engine/base/Log.h"
 #include "engine/base/Vec2.h"
-#include "player/Actor.h"
-#include "world/GameObjManager.h"
 
 namespace SpawnPoint {
 
@@ -18,13 +14,7 @@ constexpr float kHeroKeepOut = 120.f;  // half the square's side
 constexpr int kMaxDraws = 10000;
 
 // Strictly inside the square around the hero (never without a hero).
-inline bool nearHero(const engine::Vec2& p)
-{
-    Actor* hero = GameObjManager::getInstance()->getActor();
-    if (!hero) return false;
-    const engine::Vec2& h = hero->getPosition();
-    return std::fabs(p.x - h.x) < kHeroKeepOut && std::fabs(p.y - h.y) < kHeroKeepOut;
-}
+bool nearHero(const engine::Vec2& p);
 
 // draw() makes one candidate point from fresh random draws.
 template <class Draw>

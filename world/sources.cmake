@@ -2,13 +2,13 @@
 set(SOURCES
   GameObj.cpp
   GameObjManager.cpp
-  MissionCredit.cpp
   Money.cpp
   MoneyCreater.cpp
   PickupProbe.cpp
   Prop.cpp
   PropCreater.cpp
   SkillLevel.cpp
+  SpawnPoint.cpp
   SuperObj.cpp
 )
 

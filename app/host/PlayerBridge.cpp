@@ -201,7 +201,7 @@ int game_query_lua(const char* code, char* out, int size)
     int status = luaL_loadbuffer(L, code, std::strlen(code), "player query");
     if (status == 0) status = lua_pcall(L, 0, 1, 0);
     if (status != 0) {
-        engine::log("player", "Lua query failed: %s", lua_tostring(L, -1) ? lua_tostring(L, -1) : "?");
+        engine::log("app", "Lua query failed: %s", lua_tostring(L, -1) ? lua_tostring(L, -1) : "?");
     } else if (!lua_isnil(L, -1)) {
         size_t length = 0;
         const char* text = lua_tolstring(L, -1, &length);

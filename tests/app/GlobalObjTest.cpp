@@ -7,6 +7,7 @@
 
 #include "app/GameDataCount.h"
 #include "app/GlobalObj.h"
+#include "app/MissionProgress.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Node.h"
 #include "scene/MyGame.h"
@@ -172,6 +173,51 @@ TEST_F(MissionProgressTest, OnlyTheFirstMatchingSlotCounts)
     exec("calls = {}; renwu_t.RenWu_2 = 2");
     GlobalObj::getInstance()->setRenWuJingDu(38);
     EXPECT_EQ(calls(), "renwu_3_jin_du(1)");
+}
+
+// A credit object compares every set with the missions it read when it was
+// made; a fresh credit reads them again, so it sees a mission the scripts
+// drew into a slot the credit before finished.
+TEST_F(MissionProgressTest, ACreditComparesWithTheMissionsItRead)
+{
+    exec(R"(renwu_1_jin_du = function(n)
+        calls[#calls + 1] = 'renwu_1_jin_du(' .. n .. ')'
+        renwu_t.RenWuJinDu_1 = n
+        if renwu_t.RenWu_1 == 25 then renwu_t.RenWu_1 = 40; renwu_t.RenWuJinDu_1 = 0 end
+    end)");
+    const int set[] = {25, 40};
+    const MissionProgress missions;
+    missions.credit(set);
+    missions.credit(set);  // 25 has left slot 1: nothing
+    EXPECT_EQ(calls(), "renwu_1_jin_du(5)");
+    MissionProgress::creditNow(set);
+    EXPECT_EQ(calls(), "renwu_1_jin_du(5) renwu_1_jin_du(1)");
+
+    exec("calls = {}; RenWuData_t[38].num_3 = 30; RenWuData_t[60].num_3 = 29");
+    GameDataCount::getInstance()->setGameTime(29.9f);
+    MissionProgress::creditTimedNow({38, 60});
+    EXPECT_EQ(calls(), "renwu_2_jin_du(10) renwu_3_jin_du(1)");
+    GameDataCount::getInstance()->setGameTime(30.f);
+    exec("calls = {}");
+    MissionProgress::creditTimedNow({38, 60});
+    EXPECT_EQ(calls(), "renwu_2_jin_du(10)");
+    GameDataCount::getInstance()->setGameTime(0.f);
+    EXPECT_EQ(stackTop(), 0);
+}
+
+// A reset puts back to 0 only a slot below its target; a set of fixed
+// length ends at its first 0.
+TEST_F(MissionProgressTest, ResetsOnlyUnfinishedSlots)
+{
+    exec("RenWuData_t[25].num_1 = 5; RenWuData_t[38].num_1 = 9; RenWuData_t[60].num_1 = 1");
+    for (int k = 0; k < MissionProgress::kSlots; ++k)
+        MissionProgress::resetUnfinished(k, MissionProgress::activeMission(k));
+    EXPECT_EQ(calls(), "renwu_1_jin_du(0) renwu_3_jin_du(0)");
+
+    const int padded[8] = {25, 0, 38};
+    EXPECT_TRUE(MissionProgress::contains(padded, 25));
+    EXPECT_FALSE(MissionProgress::contains(padded, 38));
+    EXPECT_FALSE(MissionProgress::contains(padded, 0));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 # One entry point for a fresh Debian machine:
 #   ./game.sh play [player flags]   install dependencies, build what playing
 #                                   needs (player, libgame.so, sample package), run
-#   ./game.sh test                  build everything and run every test
+#   ./game.sh test                  build everything (the page too) and run every test
 #   ./game.sh web [--serve]         build the game as a web page (build-web/www/);
 #                                   --serve then serves it on 127.0.0.1
 #   ./game.sh deps | build          the single steps (build builds everything)
@@ -34,7 +34,7 @@ deps() {
 }
 
 configure() {
-  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEB_PAGE_DIR="$web_build/www"
 }
 
 # build [target...]: the named targets, or everything.
@@ -51,6 +51,8 @@ build() {
 web() {
   # Its JS steps need acorn; a node that is not Debian's finds it only so.
   export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+  # emcc builds its own C library into its cache on first use.
+  [ -w /usr/share/emscripten/cache ] || export EM_CACHE=${EM_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/oldwoman-web/emcache}
   build demo_package
   local prefix
   prefix=$(JOBS=$jobs "$here/web/deps/deps.sh")
@@ -74,6 +76,6 @@ case "$cmd" in
     if [ "${1:-}" = "--serve" ]; then exec python3 "$here/web/serve.py" "$web_build/www"; fi
     echo "game.sh: the page is in $web_build/www (serve it with: ./game.sh web --serve)"
     ;;
-  test) deps; build; ctest --test-dir "$build" --output-on-failure -j "$jobs" -LE soak ;;
+  test) deps; build; web; ctest --test-dir "$build" --output-on-failure -j "$jobs" -LE soak ;;
   *) echo "usage: $0 play [player flags] | test | web [--serve] | deps | build" >&2; exit 2 ;;
 esac

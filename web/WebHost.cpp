@@ -13,6 +13,7 @@
 #include "app/host/PlayerBridge.h"
 #include "host/PlayerArgsTable.h"
 #include "host/StandInJavaVM.h"
+#include "web/SaveSync.h"
 
 namespace web {
 
@@ -39,7 +40,7 @@ void setPlayerArgs(const host::PlayerOptions& options)
 }  // namespace
 
 WebHost::WebHost(host::PlayerOptions options)
-    : m_options(std::move(options)), m_timeline(m_options.frameWidth, m_options.frameHeight), m_saves(kDataDir)
+    : m_options(std::move(options)), m_timeline(m_options.frameWidth, m_options.frameHeight)
 {
 }
 
@@ -65,11 +66,11 @@ bool WebHost::start(std::string& error)
     game_set_data_dir((std::string(kDataDir) + "/").c_str());
     game_set_audio_silent(0);
     game_set_audio_recording(0);
+    SaveSync::install();
     setPlayerArgs(m_options);
     JNI_OnLoad(host::standInJavaVM(), nullptr);
     game_set_gl_available(1);
     Java_org_oldwoman_game_GameRenderer_nativeInit(nullptr, nullptr, m_options.frameWidth, m_options.frameHeight);
-    m_saves.afterFrame();
     installCallbacks();
     return true;
 }
@@ -140,7 +141,6 @@ void WebHost::frame()
     game_frame_timing(&logicMs, &drawMs, &drawCalls);
     m_stats.addSplit(logicMs, drawMs, 0.0, drawCalls);
     m_framesRun = frame;
-    m_saves.afterFrame();
     if (m_options.frames > 0 && m_framesRun >= m_options.frames) finish();
 }
 
@@ -253,7 +253,7 @@ void WebHost::enterBackground()
     m_background = true;
     game_enter_background();
     // The game saved as it does on the phone: keep it before the tab goes.
-    m_saves.flush();
+    SaveSync::writeBack();
 }
 
 void WebHost::enterForeground()
@@ -277,7 +277,15 @@ void WebHost::contextRestored()
     if (!m_contextLost) return;
     std::fprintf(stderr, "web: the WebGL context is back\n");
     m_contextLost = false;
-    emscripten_webgl_make_context_current(m_context);
+    // The browser gives the canvas its context back, but what emscripten
+    // made in the old one (the buffers behind client-side vertex arrays) is
+    // gone: register the context afresh.
+    emscripten_webgl_destroy_context(m_context);
+    std::string error;
+    if (!createContext(error)) {
+        std::fprintf(stderr, "web: %s\n", error.c_str());
+        return;
+    }
     game_set_gl_available(1);
     Java_org_oldwoman_game_GameRenderer_nativeInit(nullptr, nullptr, m_options.frameWidth, m_options.frameHeight);
 }
@@ -350,6 +358,9 @@ EM_BOOL WebHost::onKey(int type, const EmscriptenKeyboardEvent* event, void* sel
 EM_BOOL WebHost::onOrientation(int, const EmscriptenDeviceOrientationEvent* event, void* self)
 {
     auto* host = static_cast<WebHost*>(self);
+    // A browser without the sensor may still send one empty reading (all
+    // zero, which no real device reads); it must not hold the tilt at rest.
+    if (event->alpha == 0.0 && event->beta == 0.0 && event->gamma == 0.0) return EM_FALSE;
     // A phone held in landscape: its roll (gamma) leans left and right,
     // its pitch (beta) forward and back.
     const double full = kFullTiltDegrees;

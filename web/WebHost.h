@@ -14,7 +14,6 @@
 #include "host/InputTimeline.h"
 #include "host/PlayerOptions.h"
 #include "host/TiltModel.h"
-#include "web/SaveSync.h"
 
 namespace web {
 
@@ -70,7 +69,6 @@ private:
     host::InputTimeline m_timeline;
     host::TiltModel m_tilt;
     host::FrameStats m_stats;
-    SaveSync m_saves;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE m_context = 0;
     long m_framesRun = 0;
     float m_dtOverride = -1.f;

@@ -187,7 +187,10 @@ void SettingsStore::writeRaw(const char* key, const std::string& value)
 void SettingsStore::flush()
 {
     if (!inTransaction()) return;
-    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return;
+    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        if (m_commitListener) m_commitListener();
+        return;
+    }
     const std::string reason = sqlite3_errmsg(m_db);
     // A busy commit leaves the transaction open and the next flush retries
     // it; after a full disk or an I/O error SQLite has rolled it back.

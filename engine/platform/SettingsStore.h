@@ -4,6 +4,8 @@
 // killed process.
 #pragma once
 
+#include <functional>
+#include <utility>
 #include <string>
 
 struct sqlite3;
@@ -41,6 +43,9 @@ public:
 
     // Commits everything written so far.
     void flush();
+    // Called after each flush that committed: a platform whose files do not
+    // last by themselves (a web page's, kept in IndexedDB) copies them then.
+    void setCommitListener(std::function<void()> listener) { m_commitListener = std::move(listener); }
 
 private:
     SettingsStore() = default;
@@ -52,6 +57,7 @@ private:
 
     sqlite3* m_db = nullptr;
     std::string m_path;
+    std::function<void()> m_commitListener;
 };
 
 }  // namespace engine

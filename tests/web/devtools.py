@@ -64,6 +64,8 @@ class Chromium:
         except subprocess.TimeoutExpired:
             self.process.kill()
             self.process.wait()
+        self.writer.close()
+        self.reader.close()
         shutil.rmtree(self.profile, ignore_errors=True)
 
     def _read_message(self):

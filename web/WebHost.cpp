@@ -1,7 +1,7 @@
 #include "web/WebHost.h"
 
-#include <emscripten.h>
 #include <GLES2/gl2.h>
+#include <emscripten.h>
 
 #include <algorithm>
 #include <cmath>
@@ -28,8 +28,8 @@ constexpr double kFullTiltDegrees = 30.0;
 
 void setPlayerArgs(const host::PlayerOptions& options)
 {
-    std::vector<host::PlayerArgField> fields =
-        host::PlayerArgsTable::fields(options, WebHost::kProjectDir, WebHost::kDataDir);
+    std::vector<host::PlayerArgField> fields = host::PlayerArgsTable::fields(options, WebHost::kProjectDir,
+                                                                             WebHost::kDataDir);
     std::vector<const char*> argv;
     for (const std::string& a : options.arguments) argv.push_back(a.c_str());
     std::vector<GamePlayerArg> named;
@@ -40,7 +40,8 @@ void setPlayerArgs(const host::PlayerOptions& options)
 }  // namespace
 
 WebHost::WebHost(host::PlayerOptions options)
-    : m_options(std::move(options)), m_timeline(m_options.frameWidth, m_options.frameHeight)
+    : m_options(std::move(options)),
+      m_timeline(m_options.frameWidth, m_options.frameHeight)
 {
 }
 
@@ -141,6 +142,8 @@ void WebHost::frame()
     game_frame_timing(&logicMs, &drawMs, &drawCalls);
     m_stats.addSplit(logicMs, drawMs, 0.0, drawCalls);
     m_framesRun = frame;
+    // For the page's figures: milliseconds from the navigation to the first frame drawn.
+    if (frame == 1) EM_ASM({ Module.firstFrameTime = performance.now(); });
     if (m_options.frames > 0 && m_framesRun >= m_options.frames) finish();
 }
 
@@ -170,36 +173,20 @@ void WebHost::applyTimeline(long frame)
 {
     for (const host::InputEvent& event : m_timeline.eventsAt(frame)) {
         switch (event.kind) {
-        case host::InputKind::Tilt:
-            m_tilt.setDirect(event.x, event.y);
-            break;
-        case host::InputKind::TouchDown:
-            touchDown(event.x, event.y);
-            break;
-        case host::InputKind::TouchMove:
-            touchMove(event.x, event.y);
-            break;
-        case host::InputKind::TouchUp:
-            touchUp(event.x, event.y, false);
-            break;
-        case host::InputKind::TouchCancel:
-            touchUp(event.x, event.y, true);
-            break;
-        case host::InputKind::Background:
-            enterBackground();
-            break;
-        case host::InputKind::Foreground:
-            enterForeground();
-            break;
+        case host::InputKind::Tilt: m_tilt.setDirect(event.x, event.y); break;
+        case host::InputKind::TouchDown: touchDown(event.x, event.y); break;
+        case host::InputKind::TouchMove: touchMove(event.x, event.y); break;
+        case host::InputKind::TouchUp: touchUp(event.x, event.y, false); break;
+        case host::InputKind::TouchCancel: touchUp(event.x, event.y, true); break;
+        case host::InputKind::Background: enterBackground(); break;
+        case host::InputKind::Foreground: enterForeground(); break;
         case host::InputKind::ContextLost:
             // The page's own context loss comes from the browser (and the
             // test's WEBGL_lose_context); a timeline's is the phone's.
             contextLost();
             contextRestored();
             break;
-        case host::InputKind::Dt:
-            m_dtOverride = event.x;
-            break;
+        case host::InputKind::Dt: m_dtOverride = event.x; break;
         }
     }
 }
@@ -241,10 +228,8 @@ void WebHost::touchUp(float x, float y, bool cancelled)
     if (!m_fingerDown) return;
     m_fingerDown = false;
     m_touchId = -1;
-    if (cancelled)
-        game_touch_cancelled(0, x, y);
-    else
-        game_touch_ended(0, x, y);
+    if (cancelled) game_touch_cancelled(0, x, y);
+    else game_touch_ended(0, x, y);
 }
 
 void WebHost::enterBackground()
@@ -373,10 +358,8 @@ EM_BOOL WebHost::onOrientation(int, const EmscriptenDeviceOrientationEvent* even
 EM_BOOL WebHost::onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* self)
 {
     auto* host = static_cast<WebHost*>(self);
-    if (event->hidden)
-        host->enterBackground();
-    else
-        host->enterForeground();
+    if (event->hidden) host->enterBackground();
+    else host->enterForeground();
     return EM_FALSE;
 }
 
@@ -395,7 +378,7 @@ EM_BOOL WebHost::onContextRestored(int, const void*, void* self)
 std::string WebHost::statsJson()
 {
     std::string frames = m_stats.toJson(0);
-    GameRoundView view {};
+    GameRoundView view{};
     game_round_view(&view);
     char round[512];
     std::snprintf(round, sizeof round,

@@ -75,12 +75,12 @@ private:
     double m_lastFrameStart = -1.0;
     double m_gameClock = 0.0;
     bool m_fingerDown = false;
-    int m_touchId = -1;            // the touch that is the finger, -1: the mouse or none
+    int m_touchId = -1;  // the touch that is the finger, -1: the mouse or none
     bool m_background = false;
     bool m_contextLost = false;
     bool m_finished = false;
     bool m_keys[4] = {false, false, false, false};  // left, right, down, up
-    bool m_sensor = false;         // an orientation reading came: it tilts until a key does
+    bool m_sensor = false;                          // an orientation reading came: it tilts until a key does
     float m_sensorX = 0.f;
     float m_sensorY = 0.f;
 };

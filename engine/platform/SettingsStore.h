@@ -5,8 +5,8 @@
 #pragma once
 
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 
 struct sqlite3;
 

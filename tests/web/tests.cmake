@@ -5,6 +5,7 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(WEB_PAGE_DIR ${CMAKE_SOURCE_DIR}/build-web/www CACHE PATH "The built page the web tests load")
 foreach(case
     title_is_drawn_without_console_errors
+    script_error_is_shown_on_the_page
     round_matches_the_desktop_player
     purchase_survives_a_reload
     hiding_the_page_pauses_the_round

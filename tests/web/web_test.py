@@ -105,6 +105,15 @@ class Page(unittest.TestCase):
         self.assertTrue(button[1] > 180 and button[0] < 200 and button[2] < 170, button)
         self.assertTrue(min(label) > 220, label)
 
+    def test_script_error_is_shown_on_the_page(self):
+        self.run_page(frames=20, exec_at="10:error('the web test broke this')")
+        shown = self.browser.evaluate("getComputedStyle(document.getElementById('error')).display !== 'none' && "
+                                      "document.getElementById('error-text').textContent")
+        self.assertIn("the web test broke this", shown or "")
+        # The console has the player's line for it.
+        self.assertTrue(any("the web test broke this" in e
+                            for e in self.browser.console_errors()), self.browser.console_errors())
+
     def test_round_matches_the_desktop_player(self):
         frames, timeline = 1800, os.path.join(HERE, "fixtures", "round.txt")
         execs = [TUTORIAL_DONE] + ["%d:%s" % (f, ROUND_STATS) for f in (600, 1200, frames)]

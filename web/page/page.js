@@ -32,7 +32,7 @@
   // The library's log lines, as the player writes them to stderr: a script
   // error or an unreadable package file is also shown on the page.
   function isError(line) {
-    return line.indexOf('[LUA ERROR]') >= 0 || line.indexOf('[LUA PANIC]') >= 0 ||
+    return /^\[lua\] /.test(line) || line.indexOf('Lua chunk failed') >= 0 ||
            /^\[file\] cannot read/.test(line) || /^web: /.test(line) && !/WebGL context/.test(line);
   }
   Module['print'] = function (line) { consoleLines.push(line); console.log(line); };

@@ -47,8 +47,16 @@ WebHost::WebHost(host::PlayerOptions options)
 
 bool WebHost::start(std::string& error)
 {
-    if (m_options.headless) {
-        error = "--headless has no meaning in a page";
+    // What writes files or drives the game by itself stays the player's.
+    const char* unavailable = m_options.headless ? "headless"
+                              : !m_options.screenshots.empty()
+                                  ? "screenshot (the test view's screenshot() reads the canvas)"
+                              : !m_options.recordFile.empty() ? "record"
+                              : !m_options.replayFile.empty() ? "replay"
+                              : m_options.bot.enabled         ? "bot"
+                                                              : nullptr;
+    if (unavailable) {
+        error = std::string("the page has no ") + unavailable + "; the desktop player has";
         return false;
     }
     FILE* main = std::fopen((std::string(kProjectDir) + "/scripts/main.lua").c_str(), "rb");

@@ -106,13 +106,20 @@ class Page(unittest.TestCase):
         self.assertTrue(min(label) > 220, label)
 
     def test_script_error_is_shown_on_the_page(self):
-        self.run_page(frames=20, exec_at="10:error('the web test broke this')")
-        shown = self.browser.evaluate("getComputedStyle(document.getElementById('error')).display !== 'none' && "
-                                      "document.getElementById('error-text').textContent")
-        self.assertIn("the web test broke this", shown or "")
-        # The console has the player's line for it.
-        self.assertTrue(any("the web test broke this" in e
-                            for e in self.browser.console_errors()), self.browser.console_errors())
+        cases = [("10:error('the web test broke this')", "the web test broke this"),
+                 ("10:engine.Sprite:create('pictures/not-in-the-package.png')",
+                  'cannot read "/package/pictures/not-in-the-package.png"')]
+        for chunk, message in cases:
+            with self.subTest(chunk=chunk):
+                self.browser.events.clear()
+                self.run_page(frames=20, exec_at=chunk)
+                shown = self.browser.evaluate(
+                    "getComputedStyle(document.getElementById('error')).display !== 'none' && "
+                    "document.getElementById('error-text').textContent")
+                self.assertIn(message, shown or "")
+                # The console has the player's line for it.
+                errors = self.browser.console_errors()
+                self.assertTrue(any(message in e for e in errors), errors)
 
     def test_round_matches_the_desktop_player(self):
         frames, timeline = 1800, os.path.join(HERE, "fixtures", "round.txt")

@@ -57,18 +57,21 @@ def pixels(data):
 
 
 def difference(a, b):
-    """The share of pixels differing past PIXEL_SLACK, and the mean channel difference."""
+    """The share of pixels differing past PIXEL_SLACK, the mean channel
+    difference, the share differing at all and the largest difference."""
     wa, ha, pa = pixels(a)
     wb, hb, pb = pixels(b)
     if (wa, ha) != (wb, hb):
         raise AssertionError("sizes differ: %dx%d and %dx%d" % (wa, ha, wb, hb))
-    different, total = 0, 0
+    different, touched, total, largest = 0, 0, 0, 0
     for x, y in zip(pa, pb):
-        d = [abs(x[i] - y[i]) for i in range(3)]
-        total += sum(d)
-        if max(d) > PIXEL_SLACK:
-            different += 1
-    return different / len(pa), total / (3.0 * len(pa))
+        d = max(abs(x[i] - y[i]) for i in range(3))
+        total += sum(abs(x[i] - y[i]) for i in range(3))
+        largest = max(largest, d)
+        touched += d > 0
+        different += d > PIXEL_SLACK
+    n = len(pa)
+    return different / n, total / (3.0 * n), touched / n, largest
 
 
 def lines_with(lines, prefix):
@@ -144,9 +147,10 @@ class Page(unittest.TestCase):
         self.maxDiff = None
         self.assertEqual(web_stats, desktop_stats)
         self.assertIn("mode=1", desktop_stats[-1])  # a normal round was played
-        share, mean = difference(desktop_png, self.browser.canvas_png())
-        print("frame %d: %.3f%% of pixels differ by more than %d, mean difference %.3f" %
-              (frames, share * 100, PIXEL_SLACK, mean), file=sys.stderr)
+        share, mean, touched, largest = difference(desktop_png, self.browser.canvas_png())
+        print("frame %d, SwiftShader against llvmpipe: %.3f%% of pixels differ by more than %d, %.2f%% at all; "
+              "mean difference %.3f, largest %d" % (frames, share * 100, PIXEL_SLACK, touched * 100, mean, largest),
+              file=sys.stderr)
         self.assertLessEqual(share, MAX_DIFFERENT_PIXELS)
 
     def test_purchase_survives_a_reload(self):
@@ -202,7 +206,7 @@ class Page(unittest.TestCase):
         self.browser.evaluate("Module.lostContext.restoreContext(); true")
         self.assertTrue(self.browser.wait_for("gameView.finished()", 60))
         # The same frame as without the loss, drawn whole with its textures made anew.
-        share, _ = difference(unbroken, self.browser.canvas_png())
+        share = difference(unbroken, self.browser.canvas_png())[0]
         self.assertLessEqual(share, MAX_DIFFERENT_PIXELS)
         self.assertEqual(self.browser.evaluate("gameView.errors()"), [])
 

@@ -19,6 +19,7 @@ set(GAME_FOLDERS
 # The JDK's jni.h (default-jdk-headless).
 find_path(JNI_INCLUDE_DIR jni.h
   HINTS /usr/lib/jvm/default-java/include $ENV{JAVA_HOME}/include
+  NO_CMAKE_FIND_ROOT_PATH
   REQUIRED)
 get_filename_component(JNI_MD_DIR ${JNI_INCLUDE_DIR}/linux ABSOLUTE)
 

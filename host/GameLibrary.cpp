@@ -5,10 +5,10 @@
 #include <unistd.h>
 
 #include <climits>
-#include <cstring>
 
 #include "app/host/PlayerBridge.h"
 #include "engine/platform/FileUtils.h"
+#include "host/StandInJavaVM.h"
 
 #ifndef PLAYER_BUILD_DIR
 #define PLAYER_BUILD_DIR ""
@@ -17,35 +17,6 @@
 namespace host {
 
 namespace {
-
-// A Java VM without Java: every request fails the way a VM refuses a
-// thread it does not know, so the library may keep and ask it safely.
-jint JNICALL refuse(JavaVM*) { return JNI_ERR; }
-jint JNICALL refuseAttach(JavaVM*, void** env, void*)
-{
-    if (env) *env = nullptr;
-    return JNI_ERR;
-}
-jint JNICALL refuseGetEnv(JavaVM*, void** env, jint)
-{
-    if (env) *env = nullptr;
-    return JNI_EDETACHED;
-}
-
-JNIInvokeInterface_ makeInvokeInterface()
-{
-    JNIInvokeInterface_ table;
-    std::memset(&table, 0, sizeof table);
-    table.DestroyJavaVM = refuse;
-    table.AttachCurrentThread = refuseAttach;
-    table.DetachCurrentThread = refuse;
-    table.GetEnv = refuseGetEnv;
-    table.AttachCurrentThreadAsDaemon = refuseAttach;
-    return table;
-}
-
-JNIInvokeInterface_ g_invokeInterface = makeInvokeInterface();
-JavaVM g_javaVM = {&g_invokeInterface};
 
 std::string executableDirectory()
 {
@@ -161,7 +132,7 @@ bool GameLibrary::resolve(std::string& error)
     return true;
 }
 
-int GameLibrary::onLoad() { return m_entries.onLoad(&g_javaVM, nullptr); }
+int GameLibrary::onLoad() { return m_entries.onLoad(standInJavaVM(), nullptr); }
 
 void GameLibrary::nativeInit(int width, int height)
 {

@@ -24,7 +24,21 @@ set(SOURCES
   ScreenshotWriter.cpp
   SdlGLContext.cpp
   SessionRecorder.cpp
+  StandInJavaVM.cpp
   TiltModel.cpp
   WindowFrameBuffer.cpp
   WindowInput.cpp
+)
+# The pieces the web host (web/) shares with the player: its options,
+# input timelines, tilt, frame figures, the scripts' PLAYER_ARGS, the stand-in Java VM.
+set(WEB_SOURCES
+  DevicePresets.cpp
+  FrameSize.cpp
+  FrameStats.cpp
+  InputTimeline.cpp
+  OptionsParser.cpp
+  PlayerArgsTable.cpp
+  PrintableText.cpp
+  StandInJavaVM.cpp
+  TiltModel.cpp
 )

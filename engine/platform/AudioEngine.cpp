@@ -10,8 +10,8 @@
 #include "engine/platform/AudioBackend.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Mp3Stream.h"
-#include "engine/platform/SdlAudioBackend.h"
 #include "engine/platform/SilentAudioBackend.h"
+#include "engine/platform/SystemAudio.h"
 
 namespace engine {
 
@@ -71,9 +71,9 @@ AudioBackend& AudioEngine::backend()
 {
     if (m_installed) return *m_installed;
     if (!m_backend) {
-        AudioBackend* sdl = m_forceSilent ? nullptr : SdlAudioBackend::tryOpen();
-        if (sdl)
-            m_backend.reset(sdl);
+        AudioBackend* system = m_forceSilent ? nullptr : openSystemAudioBackend();
+        if (system)
+            m_backend.reset(system);
         else
             m_backend = std::make_unique<SilentAudioBackend>();
         m_backend->setMusicVolume(m_musicVolume);

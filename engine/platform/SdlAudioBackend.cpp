@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/SystemAudio.h"
 
 namespace engine {
 
@@ -162,5 +163,11 @@ void SdlAudioBackend::setEffectsVolume(float volume)
     m_effectsVolume = volume;
     Mix_Volume(-1, static_cast<int>(volume * MIX_MAX_VOLUME));
 }
+
+}  // namespace engine
+
+namespace engine {
+
+AudioBackend* openSystemAudioBackend() { return SdlAudioBackend::tryOpen(); }
 
 }  // namespace engine

@@ -227,6 +227,7 @@ void SettingsStore::flush()
     if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
         // Saving works again (room on the disk): a later failure is said anew.
         if (!m_problemLasts) m_saveProblem.clear();
+        if (m_commitListener) m_commitListener();
         return;
     }
     const std::string reason = sqlite3_errmsg(m_db);

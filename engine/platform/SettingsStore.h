@@ -4,7 +4,9 @@
 // killed process.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 
 struct sqlite3;
 
@@ -47,6 +49,9 @@ public:
 
     // Commits everything written so far.
     void flush();
+    // Called after each flush that committed: a platform whose files do not
+    // last by themselves (a web page's, kept in IndexedDB) copies them then.
+    void setCommitListener(std::function<void()> listener) { m_commitListener = std::move(listener); }
 
 private:
     SettingsStore() = default;
@@ -65,6 +70,7 @@ private:
     bool m_readOnly = false;
     std::string m_saveProblem;
     bool m_problemLasts = false;
+    std::function<void()> m_commitListener;
 };
 
 }  // namespace engine

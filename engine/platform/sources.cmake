@@ -6,6 +6,12 @@ set(SOURCES
   NotificationCenter.cpp
   PropertyList.cpp
   RecordingAudioBackend.cpp
-  SdlAudioBackend.cpp
   SettingsStore.cpp
+)
+# The system's sound: SDL2_mixer on the desktop, Web Audio in the browser.
+set(DESKTOP_SOURCES
+  SdlAudioBackend.cpp
+)
+set(WEB_SOURCES
+  WebAudioBackend.cpp
 )

@@ -1,12 +1,12 @@
 #include "engine/render/FontLocator.h"
 
-#include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
 
 #include <map>
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/SystemFontMatch.h"
 
 namespace engine {
 
@@ -39,27 +39,6 @@ bool looksLikeFontFile(const std::string& name)
     return endsWith(".ttf") || endsWith(".otf") || endsWith(".ttc");
 }
 
-std::string fontconfigMatch(const std::string& fontName)
-{
-    static bool initialised = FcInit() == FcTrue;
-    if (!initialised) return "";
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(fontName.c_str()));
-    if (!pattern) return "";
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    std::string path;
-    if (match) {
-        FcChar8* file = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
-            path = reinterpret_cast<const char*>(file);
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pattern);
-    return path;
-}
-
 }  // namespace
 
 std::string FontLocator::pathForFont(const std::string& fontName)
@@ -86,7 +65,7 @@ std::string FontLocator::lookUp(const std::string& fontName)
     if (slash != std::string::npos) family = family.substr(slash + 1);
     if (looksLikeFontFile(family)) family = family.substr(0, family.size() - 4);
 
-    std::string matched = family.empty() ? "" : fontconfigMatch(family);
+    std::string matched = family.empty() ? "" : systemFontMatch(family);
     if (isReadableFile(matched)) return matched;
     if (isReadableFile(kFallbackFont)) {
         log("font", "no font matches \"%s\"; using %s", fontName.c_str(), kFallbackFont);

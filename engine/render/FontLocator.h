@@ -1,6 +1,7 @@
 // Finds the font file for a system-font name: a font file in the package
-// when the name is one, else whatever fontconfig matches for the name
-// (so "Arial" resolves to its configured substitute), else DejaVu Sans.
+// when the name is one, else whatever the system matches for the name
+// (fontconfig resolves "Arial" to its configured substitute), else DejaVu
+// Sans.
 #pragma once
 
 #include <string>

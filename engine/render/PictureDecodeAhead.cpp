@@ -28,6 +28,14 @@ bool readRegularFile(const std::string& path, MappedBytes& out)
     std::fclose(f);
     return ok;
 }
+// A page without shared memory has no threads: each picture is then
+// decoded when it is taken.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kHasThreads = false;
+#else
+constexpr bool kHasThreads = true;
+#endif
+
 bool decodeFile(const std::string& path, Image::Decoded& out)
 {
     MappedBytes bytes;
@@ -55,7 +63,7 @@ void PictureDecodeAhead::start(const std::vector<std::string>& fullPaths)
         m_queue.push_back(path);
     }
     // Workers end when the queue runs dry; start enough for what is queued.
-    while (m_busy < m_threadCount && m_busy < m_queue.size()) {
+    while (kHasThreads && m_busy < m_threadCount && m_busy < m_queue.size()) {
         ++m_busy;
         m_workers.emplace_back([this] { work(); });
     }

@@ -12,7 +12,6 @@ set(SOURCES
   LabelBMFont.cpp
   LabelTTF.cpp
   MatrixStack.cpp
-  OffscreenGLContext.cpp
   ParticleSystem.cpp
   ParticleSystemQuad.cpp
   PictureDecodeAhead.cpp
@@ -27,4 +26,14 @@ set(SOURCES
   Texture2D.cpp
   TextureAtlas.cpp
   TextureCache.cpp
+)
+# The system's fonts: fontconfig on the desktop; a page has only the
+# fonts its package brings. The off-screen context is Mesa's surfaceless
+# EGL (headless runs and pixel tests); a page draws into its canvas.
+set(DESKTOP_SOURCES
+  FontconfigMatch.cpp
+  OffscreenGLContext.cpp
+)
+set(WEB_SOURCES
+  NoSystemFontMatch.cpp
 )

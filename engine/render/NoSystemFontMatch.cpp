@@ -1,0 +1,7 @@
+#include "engine/render/SystemFontMatch.h"
+
+namespace engine {
+
+std::string systemFontMatch(const std::string&) { return ""; }
+
+}  // namespace engine

@@ -302,7 +302,7 @@ const Flag kFlags[] = {
      "input timeline, one event a line:\n"
      "  FRAME tilt X Y | FRAME touch-down X Y | FRAME touch-move X Y\n"
      "  FRAME touch-up X Y | FRAME touch-cancel X Y\n"
-     "  FRAME background | FRAME foreground\n"
+     "  FRAME background | FRAME foreground | FRAME back\n"
      "  FRAME context-lost      (X Y of touches in frame pixels,\n"
      "  of tilt in g; '#' starts a comment)",
      applyInput, nullptr},
@@ -430,7 +430,8 @@ std::string OptionsParser::usage()
                   "the phone (a game controller's left stick too); B sends the game to the background\n"
                   "and back; L simulates a lost GL context; F11 fullscreen; F12 saves a screenshot into\n"
                   "<data dir>/screenshots; F3 shows frame times; Ctrl+R relaunches the package with its\n"
-                  "scripts reloaded; Esc quits.\n";
+                  "scripts reloaded; Esc is the phone's Back key (it pauses a round; on the title it\n"
+                  "asks before quitting). Closing the window quits.\n";
 }
 
 }  // namespace host

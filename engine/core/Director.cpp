@@ -10,6 +10,7 @@
 #include "engine/core/GLView.h"
 #include "engine/core/HeapTuning.h"
 #include "engine/core/Scheduler.h"
+#include "engine/platform/AudioEngine.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/GLStateCache.h"
 #include "engine/render/MatrixStack.h"
@@ -193,6 +194,8 @@ void Director::mainLoop(float dt)
         return std::chrono::duration<double, std::milli>(to - from).count();
     };
     const Clock::time_point start = Clock::now();
+    // A sound device opened since the last frame plays what was asked meanwhile.
+    AudioEngine::getInstance()->poll();
     if (!m_paused) m_scheduler->update(dt);
     if (m_nextScene) setNextScene();
     const Clock::time_point logicDone = Clock::now();

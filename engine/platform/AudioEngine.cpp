@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/base/Log.h"
 #include "engine/platform/AudioBackend.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/SdlAudioBackend.h"
@@ -31,6 +32,9 @@ AudioEngine::~AudioEngine() = default;
 void AudioEngine::setForceSilent(bool silent)
 {
     if (silent == m_forceSilent) return;
+    // A device being opened is closed again; what was kept is not played.
+    if (silent && m_opener.isOpening()) adoptDevice(true);
+    m_queued.clear();
     m_forceSilent = silent;
     m_backend.reset();
 }
@@ -38,20 +42,67 @@ void AudioEngine::setForceSilent(bool silent)
 bool AudioEngine::isSilent() const
 {
     if (m_installed) return m_installed->isSilent();
-    return m_forceSilent || !m_backend || m_backend->isSilent();
+    if (m_forceSilent) return true;
+    if (!m_backend && m_opener.isOpening()) adoptDevice(true);
+    return !m_backend || m_backend->isSilent();
+}
+
+void AudioEngine::setDeviceOpenFunction(AudioDeviceOpener::OpenFunction open) { m_open = std::move(open); }
+
+void AudioEngine::openDevice()
+{
+    if (m_forceSilent || m_backend || m_opener.isOpening()) return;
+    AudioDeviceOpener::OpenFunction open = m_open;
+    if (!open) open = [](std::string& error) -> AudioBackend* { return SdlAudioBackend::tryOpen(error); };
+    m_opener.start(std::move(open));
+}
+
+void AudioEngine::poll()
+{
+    if (!m_backend && m_opener.isFinished()) adoptDevice(false);
+}
+
+bool AudioEngine::adoptDevice(bool wait) const
+{
+    if (!wait && !m_opener.isFinished()) return false;
+    std::string error;
+    AudioBackend* device = m_opener.take(error);
+    if (device) {
+        m_backend.reset(device);
+    } else {
+        if (!error.empty()) log("audio", "%s; sound is off", error.c_str());
+        // Handed to the silent backend all the same, which plays nothing
+        // but answers for the music as it always does.
+        if (m_queued.size())
+            log("audio", "no sound device: %zu sound requests made while it was being opened are dropped",
+                m_queued.size());
+        m_backend = std::make_unique<SilentAudioBackend>();
+    }
+    m_backend->setMusicVolume(m_musicVolume);
+    m_backend->setEffectsVolume(m_effectsVolume);
+    m_queued.replayInto(*m_backend);
+    return true;
+}
+
+AudioBackend* AudioEngine::current() const
+{
+    if (m_installed) return m_installed;
+    if (m_backend) return m_backend.get();
+    return m_opener.isOpening() ? &m_queued : nullptr;
 }
 
 AudioBackend& AudioEngine::backend()
 {
     if (m_installed) return *m_installed;
     if (!m_backend) {
-        AudioBackend* sdl = m_forceSilent ? nullptr : SdlAudioBackend::tryOpen();
-        if (sdl)
-            m_backend.reset(sdl);
-        else
+        if (m_forceSilent) {
             m_backend = std::make_unique<SilentAudioBackend>();
-        m_backend->setMusicVolume(m_musicVolume);
-        m_backend->setEffectsVolume(m_effectsVolume);
+            m_backend->setMusicVolume(m_musicVolume);
+            m_backend->setEffectsVolume(m_effectsVolume);
+            return *m_backend;
+        }
+        openDevice();
+        if (!adoptDevice(false)) return m_queued;
     }
     return *m_backend;
 }
@@ -125,6 +176,9 @@ void AudioEngine::setEffectsVolume(float volume)
 
 void AudioEngine::end()
 {
+    // A device still opening is waited for and closed with the rest.
+    if (m_opener.isOpening()) adoptDevice(true);
+    m_queued.clear();
     if (AudioBackend* b = current()) b->end();
     m_backend.reset();
 }

@@ -1,12 +1,17 @@
 // Background music and sound effects. Backed by SDL2_mixer (MP3, OGG,
-// WAV); when no audio device opens, a silent backend takes over. Tests
-// install a backend of their own (RecordingAudioBackend) to see what was
-// asked.
+// WAV); when no audio device opens, a silent backend takes over. The
+// device opens on a thread of its own from the first use on; what is asked
+// meanwhile is kept and played once it is open (or dropped, with a log
+// line, when none opens). Tests install a backend of their own
+// (RecordingAudioBackend) to see what was asked.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/platform/AudioDeviceOpener.h"
+#include "engine/platform/AudioRequestQueue.h"
 
 namespace engine {
 
@@ -20,7 +25,20 @@ public:
     // Opens the device on first use; forceSilent keeps it closed (tests,
     // headless runs). ENGINE_SILENT_AUDIO=1 in the environment does the same.
     void setForceSilent(bool silent);
+    // No sound device plays (also before the first use opened one). Waits
+    // for a device still being opened, so the answer holds.
     bool isSilent() const;
+    // Starts opening the device now, off this thread, unless it is open or
+    // being opened (or sound is forced silent).
+    void openDevice();
+    // A device is being opened and not yet in use.
+    bool isOpeningDevice() const { return m_opener.isOpening(); }
+    // Takes the device into use once it has opened, playing what was asked
+    // meanwhile. Every call does this; the director also calls it each
+    // frame, so a request kept early does not wait for the next one.
+    void poll();
+    // How the device is opened (on the opening thread); null restores SDL.
+    void setDeviceOpenFunction(AudioDeviceOpener::OpenFunction open);
 
     void playBackgroundMusic(const std::string& path, bool loop);
     void stopBackgroundMusic(bool releaseData = false);
@@ -55,9 +73,16 @@ public:
 private:
     AudioEngine();
     AudioBackend& backend();
-    AudioBackend* current() const { return m_installed ? m_installed : m_backend.get(); }
+    AudioBackend* current() const;
+    // Adopts the opened device (or the silent one); false while it is still
+    // opening and `wait` is false.
+    bool adoptDevice(bool wait) const;
 
-    std::unique_ptr<AudioBackend> m_backend;
+    // Mutable: waiting for the device in a query changes nothing it answers.
+    mutable std::unique_ptr<AudioBackend> m_backend;
+    mutable AudioDeviceOpener m_opener;
+    mutable AudioRequestQueue m_queued;
+    AudioDeviceOpener::OpenFunction m_open;
     AudioBackend* m_installed = nullptr;
     bool m_forceSilent = false;
     float m_musicVolume = 1.f;

@@ -11,6 +11,7 @@
 #include "enemies/MonsterCreater.h"
 #include "player/Actor.h"
 #include "scene/GameLayer.h"
+#include "scene/RoundAnimations.h"
 #include "script/LuaEx.h"
 #include "toolkit/ResourcesManager.h"
 #include "tutorial/HelpTestLayer.h"
@@ -22,29 +23,6 @@
 #include "world/ZOrder.h"
 
 namespace {
-
-// The animations of a round, loaded before it is built, in this order.
-struct SpxFile {
-    const char* folder;
-    const char* name;
-};
-const SpxFile kRoundSpx[] = {
-    {"affect", "affect_xiaolongfuti"},     {"affect", "affect_baodongjiaya"},
-    {"affect", "affect_hedanjiqiang"},     {"affect", "affect_qianniao"},
-    {"affect", "affect_paishandaohai"},    {"affect", "affect_jinzhongzhao"},
-    {"affect", "affect_kuangshentieqiu"},  {"affect", "affect_dagoubangfa"},
-    {"affect", "affect_BBgun"},            {"affect", "affect_anranxiaohunxie"},
-    {"affect", "affect_dugujiujian"},      {"affect", "affect_rulaishenzhang"},
-    {"affect", "affect_liumaishenjian"},   {"affect", "affect_cibaoshoulijian"},
-    {"affect", "affect_xixingdafa"},       {"affect", "affect_diyutanke"},
-    {"affect", "affect_gelinjiqiang"},     {"affect", "affect_qiankundanuoyi"},
-    {"affect", "affect_kuihuadianxueshou"}, {"affect", "affect_changeyuetu"},
-    {"affect", "affect_nianhuazhi"},       {"affect", "affect_dingshendafa"},
-    {"affect", "skill_Icon"},              {"affect", "enemy_attacked_thunder"},
-    {"member", "memberG"},                 {"member", "member_death"},
-    {"member", "member_death_oldwoman"},   {"ui", "jinbi"},
-    {"member", "shisheng"},
-};
 
 // renwu_t.JiaoCheng_Tag below this: the tutorial has not been completed.
 const int kTutorialDoneTag = 1000;
@@ -86,10 +64,12 @@ void MyGame::onEnter()
 {
     // Their pictures decode on a few threads while the loads below upload
     // them one by one, in this order.
+    // (Those RoundPreload brought in while the title was shown are cached.)
     std::vector<std::string> pictures;
-    for (const SpxFile& spx : kRoundSpx) pictures.push_back(std::string(spx.folder) + "/" + spx.name + ".png");
+    for (size_t i = 0; i < kRoundAnimationCount; ++i) pictures.push_back(kRoundAnimations[i].picture());
     engine::TextureCache::getInstance()->decodeAhead(pictures);
-    for (const SpxFile& spx : kRoundSpx) ResourcesManager::getInstance()->loadSpx(spx.folder, spx.name);
+    for (size_t i = 0; i < kRoundAnimationCount; ++i)
+        ResourcesManager::getInstance()->loadSpx(kRoundAnimations[i].folder, kRoundAnimations[i].name);
 
     engine::Scene::onEnter();
     scheduleUpdate();

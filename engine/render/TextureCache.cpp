@@ -58,6 +58,26 @@ Texture2D* TextureCache::addImage(const std::string& path)
         log(kTag, "cannot load picture \"%s\"", path.c_str());
         return nullptr;
     }
+    return upload(image, fullPath);
+}
+
+Texture2D* TextureCache::preloadImage(const std::string& path)
+{
+    if (path.empty()) return nullptr;
+    std::string fullPath = FileUtils::getInstance()->fullPathForFilename(path);
+    auto it = m_textures.find(fullPath);
+    if (it != m_textures.end()) return it->second.get();
+    if (!m_ahead) m_ahead = std::make_unique<PictureDecodeAhead>();
+    if (!m_ahead->has(fullPath)) m_ahead->start({fullPath});
+    Image::Decoded decoded;
+    if (!m_ahead->take(fullPath, decoded)) return nullptr;
+    Image* image = Image::create();
+    image->initWithDecoded(std::move(decoded));
+    return upload(image, fullPath);
+}
+
+Texture2D* TextureCache::upload(Image* image, const std::string& fullPath)
+{
     Texture2D* texture = Texture2D::create();
     // The path first: the pixels then go to GL without a copy, and are
     // decoded again from the file after a lost context.

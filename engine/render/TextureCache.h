@@ -29,6 +29,10 @@ public:
     // still filled by those calls, in their order, and a missing or broken
     // file fails there as it always does. Pictures cached already are skipped.
     void decodeAhead(const std::vector<std::string>& paths);
+    // As addImage for a picture wanted later: a file that is missing or
+    // does not decode logs nothing here and stays uncached, so the load
+    // that needs it meets and reports the fault as it always would.
+    Texture2D* preloadImage(const std::string& path);
     // A texture from the image under `key`; the cached one when the key is
     // taken already. Null for an empty image.
     Texture2D* addImage(Image* image, const std::string& key);
@@ -48,6 +52,7 @@ public:
 
 private:
     TextureCache() = default;
+    Texture2D* upload(Image* image, const std::string& fullPath);
     ~TextureCache();
     std::map<std::string, RefPtr<Texture2D>> m_textures;
     std::unique_ptr<PictureDecodeAhead> m_ahead;

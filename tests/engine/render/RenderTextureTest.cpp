@@ -72,7 +72,7 @@ TEST_F(RenderTextureTest, HeadlessTextureKnowsItsSizeAndHasNoName)
     EXPECT_FALSE(Texture2D::create()->initWithData(nullptr, 3, 5));
 }
 
-TEST_F(RenderTextureTest, DecodingAheadChangesNeitherResultsNorLogsNorOrder)
+TEST_F(RenderTextureTest, DecodingAheadOrPreloadingChangesNeitherResultsNorLogsNorOrder)
 {
     FILE* f = std::fopen((dir + "/pics/broken.png").c_str(), "wb");
     std::fputs("not a picture", f);
@@ -85,11 +85,18 @@ TEST_F(RenderTextureTest, DecodingAheadChangesNeitherResultsNorLogsNorOrder)
                                             "pics/n8.png",      "pics/n9.png", "pics/n10.png",   "pics/n11.png"};
     const std::vector<std::string> loads = {"pics/n11.png", "pics/b.png", "pics/missing.png", "pics/n0.png",
                                             "pics/a.png",   "pics/broken.png", "pics/b.png", "pics/n5.png"};
-    auto run = [&](bool decodeAhead) {
+    enum Mode { Plain, Ahead, Preloaded };
+    auto run = [&](Mode mode) {
         TextureCache* cache = TextureCache::getInstance();
         cache->removeAllTextures();
         logLines.clear();
-        if (decodeAhead) cache->decodeAhead(ahead);
+        if (mode == Ahead) cache->decodeAhead(ahead);
+        if (mode == Preloaded) {
+            // Quietly: a missing or broken file is left to the load itself.
+            for (const std::string& name : loads) cache->preloadImage(name);
+            EXPECT_TRUE(logLines.empty()) << logLines.front();
+            EXPECT_EQ(cache->count(), 5u);
+        }
         std::vector<std::string> seen;
         for (const std::string& name : loads) {
             Texture2D* t = cache->addImage(name);
@@ -100,12 +107,13 @@ TEST_F(RenderTextureTest, DecodingAheadChangesNeitherResultsNorLogsNorOrder)
         seen.insert(seen.end(), logLines.begin(), logLines.end());
         return seen;
     };
-    std::vector<std::string> plain = run(false);
-    EXPECT_EQ(run(true), plain);
+    std::vector<std::string> plain = run(Plain);
+    EXPECT_EQ(run(Ahead), plain);
+    EXPECT_EQ(run(Preloaded), plain);
     // Dropping the cache drops pictures decoded and never asked for.
     TextureCache::getInstance()->decodeAhead(ahead);
     TextureCache::getInstance()->removeAllTextures();
-    EXPECT_EQ(run(false), plain);
+    EXPECT_EQ(run(Plain), plain);
 }
 
 TEST_F(RenderTextureTest, OpaqueOnlyWhenEveryDecodedAlphaIsFull)

@@ -66,10 +66,16 @@ void MyGame::onEnter()
     // them one by one, in this order.
     // (Those RoundPreload brought in while the title was shown are cached.)
     std::vector<std::string> pictures;
-    for (size_t i = 0; i < kRoundAnimationCount; ++i) pictures.push_back(kRoundAnimations[i].picture());
-    engine::TextureCache::getInstance()->decodeAhead(pictures);
     for (size_t i = 0; i < kRoundAnimationCount; ++i)
-        ResourcesManager::getInstance()->loadSpx(kRoundAnimations[i].folder, kRoundAnimations[i].name);
+        if (!kRoundAnimations[i].onDemand) pictures.push_back(kRoundAnimations[i].picture());
+    engine::TextureCache::getInstance()->decodeAhead(pictures);
+    for (size_t i = 0; i < kRoundAnimationCount; ++i) {
+        const RoundAnimation& a = kRoundAnimations[i];
+        if (a.onDemand)
+            ResourcesManager::getInstance()->loadSpxOnDemand(a.folder, a.name);
+        else
+            ResourcesManager::getInstance()->loadSpx(a.folder, a.name);
+    }
 
     engine::Scene::onEnter();
     scheduleUpdate();

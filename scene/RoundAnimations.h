@@ -8,6 +8,9 @@
 struct RoundAnimation {
     const char* folder;
     const char* name;
+    // A power-up's effect sheet: large and mostly off screen, so its
+    // picture loads when first drawn (ResourcesManager::loadSpxOnDemand).
+    bool onDemand;
     std::string picture() const { return std::string(folder) + "/" + name + ".png"; }
 };
 

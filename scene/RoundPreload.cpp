@@ -53,7 +53,8 @@ void RoundPreload::step()
     if (++m_frames < 2) return;
     if (!m_decoding) {
         std::vector<std::string> pictures;
-        for (size_t i = 0; i < kRoundAnimationCount; ++i) pictures.push_back(kRoundAnimations[i].picture());
+        for (size_t i = 0; i < kRoundAnimationCount; ++i)
+            if (!kRoundAnimations[i].onDemand) pictures.push_back(kRoundAnimations[i].picture());
         cache->decodeAhead(pictures);
         m_decoding = true;
         return;
@@ -61,7 +62,9 @@ void RoundPreload::step()
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     while (m_next < kRoundAnimationCount &&
-           std::chrono::duration<double, std::milli>(Clock::now() - start).count() < kBudgetMs)
-        cache->preloadImage(kRoundAnimations[m_next++].picture());
+           std::chrono::duration<double, std::milli>(Clock::now() - start).count() < kBudgetMs) {
+        const RoundAnimation& a = kRoundAnimations[m_next++];
+        if (!a.onDemand) cache->preloadImage(a.picture());
+    }
     if (m_next >= kRoundAnimationCount) stop();
 }

@@ -1,4 +1,4 @@
-// Brings the round's pictures into the texture cache while the title (or
+// Brings the round's pictures (those not loaded on demand) into the texture cache while the title (or
 // any screen but the round) is shown: they decode on the cache's threads
 // and upload a few per frame, within a small time budget, so the frame
 // that enters a round only reads its animations. Nothing it loads changes

@@ -335,4 +335,26 @@ bool Image::savePixelsToPNG(const std::string& path, const unsigned char* rgba, 
     return true;
 }
 
+bool Image::readPngSize(const std::string& path, int& width, int& height)
+{
+    // Signature (8), IHDR length and type (8), width and height (4 each).
+    static const unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    unsigned char head[24];
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    const bool read = std::fread(head, 1, sizeof head, f) == sizeof head;
+    std::fclose(f);
+    if (!read || std::memcmp(head, kSignature, sizeof kSignature) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0)
+        return false;
+    auto big = [&](int at) {
+        return (static_cast<unsigned long>(head[at]) << 24) | (static_cast<unsigned long>(head[at + 1]) << 16) |
+               (static_cast<unsigned long>(head[at + 2]) << 8) | head[at + 3];
+    };
+    const unsigned long w = big(16), h = big(20);
+    if (w == 0 || h == 0 || !sizeAllowed(static_cast<unsigned>(w), static_cast<unsigned>(h))) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
 }  // namespace engine

@@ -34,6 +34,9 @@ public:
     bool initWithDecoded(Decoded&& decoded);
     // The format the data's magic bytes announce.
     static Format detectFormat(const unsigned char* data, size_t length);
+    // A PNG file's size from its header alone, without decoding it. False
+    // for a file that is missing, unreadable or not a PNG.
+    static bool readPngSize(const std::string& path, int& width, int& height);
 
     // Decodes PNG or JPEG bytes. False (and a log line) for anything else
     // or for damaged data; the image is left empty then.

@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/HeapTuning.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/PictureDecodeAhead.h"
@@ -59,6 +60,32 @@ Texture2D* TextureCache::addImage(const std::string& path)
         return nullptr;
     }
     return upload(image, fullPath);
+}
+
+Texture2D* TextureCache::addImageOnDemand(const std::string& path)
+{
+    if (path.empty()) return addImage(path);
+    std::string fullPath = FileUtils::getInstance()->fullPathForFilename(path);
+    auto it = m_textures.find(fullPath);
+    if (it != m_textures.end()) return it->second.get();
+    int width = 0, height = 0;
+    if (!FileUtils::getInstance()->isReadableFile(fullPath) || !Image::readPngSize(fullPath, width, height))
+        return addImage(path);
+    Texture2D* texture = Texture2D::create();
+    if (!texture->initOnDemand(fullPath, width, height)) return addImage(path);
+    m_textures.emplace(fullPath, texture);
+    return texture;
+}
+
+unsigned TextureCache::releaseIdleTextures(unsigned long frame, unsigned long idleFrames)
+{
+    unsigned released = 0;
+    for (auto& entry : m_textures) released += entry.second->releaseIfIdle(frame, idleFrames);
+    // The rasteriser frees a texture's storage once no draw in flight uses
+    // it: give the pages back on the next pass too.
+    if (released || m_releasedLastPass) returnFreeHeap();
+    m_releasedLastPass = released != 0;
+    return released;
 }
 
 Texture2D* TextureCache::preloadImage(const std::string& path)

@@ -64,7 +64,12 @@ def main():
     os.makedirs(with_device)
     with open(os.path.join(with_device, ".asoundrc"), "w") as f:
         f.write("pcm.!default {\n  type null\n}\n")
-    envs = {"no sound device": dict(os.environ), "a sound device": dict(os.environ, HOME=with_device)}
+    # The scratch HOME only moves ALSA's configuration: caches (Mesa's
+    # compiled shaders among them) stay where they are, or the device would
+    # be blamed for a cold shader cache.
+    cache = os.environ.get("XDG_CACHE_HOME") or os.path.join(os.path.expanduser("~"), ".cache")
+    envs = {"no sound device": dict(os.environ),
+            "a sound device": dict(os.environ, HOME=with_device, XDG_CACHE_HOME=cache)}
     for env in envs.values():
         env.pop("ENGINE_SILENT_AUDIO", None)
         env.setdefault("LP_NUM_THREADS", "2")
@@ -74,6 +79,10 @@ def main():
     if love:
         runners.append(("love", lambda env: love_run(love, env)))
     times = {(name, kind): [] for name, _ in runners for kind in envs}
+    # One untimed run each first: files and shader caches warm.
+    for kind, env in envs.items():
+        for _, run in runners:
+            run(env)
     for _ in range(args.runs):
         # Alternately, so the machine's load falls on every program alike.
         for kind, env in envs.items():

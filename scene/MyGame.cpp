@@ -7,6 +7,7 @@
 #include "app/Link.h"
 #include "attacks/DogSkill.h"
 #include "engine/core/Director.h"
+#include "engine/core/HeapTuning.h"
 #include "engine/render/TextureCache.h"
 #include "enemies/MonsterCreater.h"
 #include "player/Actor.h"
@@ -92,6 +93,10 @@ void MyGame::onEnter()
         gameStart();
         scheduleOnce([this](float dt) { setKaiShiYouYi(dt); }, "setKaiShiYouYi", kStartDelay);
     }
+    // Pictures only the screen before showed (the title's) leave the cache,
+    // and the heap gives their pages back: the round's peak is its own.
+    engine::TextureCache::getInstance()->removeUnusedTextures();
+    engine::returnFreeHeap();
 }
 
 void MyGame::update(float dt) { engine::Scene::update(dt); }

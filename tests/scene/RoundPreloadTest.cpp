@@ -22,6 +22,12 @@ protected:
     void SetUp() override
     {
         RoundFixture::SetUp();
+#if defined(__SANITIZE_ADDRESS__)
+        // The sanitized round program checks the game's memory; the GL
+        // driver's own allocations (JIT code, unknown to LeakSanitizer)
+        // would only be noise there.
+        GTEST_SKIP() << "needs the GL driver";
+#endif
         if (!testsupport::HeadlessGL::acquire()) GTEST_SKIP() << testsupport::HeadlessGL::lastError();
         engine::TextureCache::getInstance()->removeAllTextures();
     }

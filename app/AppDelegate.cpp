@@ -36,8 +36,6 @@ AppDelegate::~AppDelegate() { engine::AudioEngine::getInstance()->end(); }
 
 bool AppDelegate::applicationDidFinishLaunching()
 {
-    // The sound device opens while the scripts build the first screen.
-    engine::AudioEngine::getInstance()->openDevice();
     engine::Director* director = engine::Director::getInstance();
     engine::GLView* glView = engine::GLView::getInstance();
     director->setOpenGLView(glView);

@@ -200,8 +200,6 @@ void Director::mainLoop(float dt)
         return std::chrono::duration<double, std::milli>(to - from).count();
     };
     const Clock::time_point start = Clock::now();
-    // A sound device opened since the last frame plays what was asked meanwhile.
-    AudioEngine::getInstance()->poll();
     if (!m_paused) m_scheduler->update(dt);
     if (m_nextScene) setNextScene();
     const Clock::time_point logicDone = Clock::now();
@@ -211,6 +209,9 @@ void Director::mainLoop(float dt)
     m_lastFrameTiming.logicMs = ms(start, logicDone);
     m_lastFrameTiming.drawMs = ms(logicDone, Clock::now());
     m_lastFrameTiming.drawCalls = GLStateCache::drawCalls() - callsBefore;
+    // After drawing: a sound device asked for starts opening now (not in
+    // competition with the first frame), one opened plays what was asked.
+    AudioEngine::getInstance()->poll();
     if (m_totalFrames % kIdleTextureCheckFrames == 0)
         TextureCache::getInstance()->releaseIdleTextures(m_totalFrames, kIdleTextureFrames);
     ++m_totalFrames;

@@ -35,6 +35,7 @@ void AudioEngine::setForceSilent(bool silent)
     // A device being opened is closed again; what was kept is not played.
     if (silent && m_opener.isOpening()) adoptDevice(true);
     m_queued.clear();
+    m_wanted = false;
     m_forceSilent = silent;
     m_backend.reset();
 }
@@ -43,15 +44,19 @@ bool AudioEngine::isSilent() const
 {
     if (m_installed) return m_installed->isSilent();
     if (m_forceSilent) return true;
+    if (!m_backend && m_wanted) startOpening();
     if (!m_backend && m_opener.isOpening()) adoptDevice(true);
     return !m_backend || m_backend->isSilent();
 }
 
 void AudioEngine::setDeviceOpenFunction(AudioDeviceOpener::OpenFunction open) { m_open = std::move(open); }
 
-void AudioEngine::openDevice()
+void AudioEngine::openDevice() { startOpening(); }
+
+void AudioEngine::startOpening() const
 {
     if (m_forceSilent || m_backend || m_opener.isOpening()) return;
+    m_wanted = true;
     AudioDeviceOpener::OpenFunction open = m_open;
     if (!open) open = [](std::string& error) -> AudioBackend* { return SdlAudioBackend::tryOpen(error); };
     m_opener.start(std::move(open));
@@ -59,7 +64,9 @@ void AudioEngine::openDevice()
 
 void AudioEngine::poll()
 {
-    if (!m_backend && m_opener.isFinished()) adoptDevice(false);
+    if (m_backend) return;
+    if (m_wanted && !m_opener.isOpening()) startOpening();
+    if (m_opener.isFinished()) adoptDevice(false);
 }
 
 bool AudioEngine::adoptDevice(bool wait) const
@@ -88,7 +95,7 @@ AudioBackend* AudioEngine::current() const
 {
     if (m_installed) return m_installed;
     if (m_backend) return m_backend.get();
-    return m_opener.isOpening() ? &m_queued : nullptr;
+    return m_wanted ? &m_queued : nullptr;
 }
 
 AudioBackend& AudioEngine::backend()
@@ -101,7 +108,9 @@ AudioBackend& AudioEngine::backend()
             m_backend->setEffectsVolume(m_effectsVolume);
             return *m_backend;
         }
-        openDevice();
+        // Opened by the next poll(), at the end of the frame, so the
+        // opening does not compete with drawing the first one.
+        m_wanted = true;
         if (!adoptDevice(false)) return m_queued;
     }
     return *m_backend;
@@ -179,6 +188,7 @@ void AudioEngine::end()
     // A device still opening is waited for and closed with the rest.
     if (m_opener.isOpening()) adoptDevice(true);
     m_queued.clear();
+    m_wanted = false;
     if (AudioBackend* b = current()) b->end();
     m_backend.reset();
 }

@@ -25,17 +25,18 @@ public:
     // Opens the device on first use; forceSilent keeps it closed (tests,
     // headless runs). ENGINE_SILENT_AUDIO=1 in the environment does the same.
     void setForceSilent(bool silent);
-    // No sound device plays (also before the first use opened one). Waits
-    // for a device still being opened, so the answer holds.
+    // No sound device plays (also before any use asked for one). Waits for
+    // a device asked for and still being opened, so the answer holds.
     bool isSilent() const;
     // Starts opening the device now, off this thread, unless it is open or
-    // being opened (or sound is forced silent).
+    // being opened (or sound is forced silent). The first request does not
+    // start it: the next poll() does.
     void openDevice();
     // A device is being opened and not yet in use.
     bool isOpeningDevice() const { return m_opener.isOpening(); }
-    // Takes the device into use once it has opened, playing what was asked
-    // meanwhile. Every call does this; the director also calls it each
-    // frame, so a request kept early does not wait for the next one.
+    // The director calls this at the end of every frame: starts opening the
+    // device once a request asked for it, and takes it into use once it has
+    // opened, playing what was asked meanwhile.
     void poll();
     // How the device is opened (on the opening thread); null restores SDL.
     void setDeviceOpenFunction(AudioDeviceOpener::OpenFunction open);
@@ -77,11 +78,14 @@ private:
     // Adopts the opened device (or the silent one); false while it is still
     // opening and `wait` is false.
     bool adoptDevice(bool wait) const;
+    void startOpening() const;
 
     // Mutable: waiting for the device in a query changes nothing it answers.
     mutable std::unique_ptr<AudioBackend> m_backend;
     mutable AudioDeviceOpener m_opener;
     mutable AudioRequestQueue m_queued;
+    // A request asked for the device (it opens at the next poll).
+    mutable bool m_wanted = false;
     AudioDeviceOpener::OpenFunction m_open;
     AudioBackend* m_installed = nullptr;
     bool m_forceSilent = false;

@@ -68,10 +68,11 @@ protected:
     // Frames until the device is taken into use.
     void untilOpened()
     {
-        for (int i = 0; i < 2000 && audio.isOpeningDevice(); ++i) {
+        int i = 0;
+        do {
             frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        } while (++i < 2000 && audio.isOpeningDevice());
         ASSERT_FALSE(audio.isOpeningDevice());
     }
     AudioEngine& audio = *AudioEngine::getInstance();
@@ -88,12 +89,14 @@ TEST_F(AudioOpeningTest, RequestsBeforeTheDeviceOpensPlayOnItInOrder)
     audio.stopEffect(stopped);
     audio.pauseBackgroundMusic();
     audio.resumeBackgroundMusic();
-    EXPECT_TRUE(audio.isOpeningDevice());
     EXPECT_GT(kept, 0u);
     EXPECT_NE(kept, stopped);
     EXPECT_TRUE(audio.isBackgroundMusicPlaying());
-
-    // The frames go on without waiting for the device.
+    // The opening starts once the frame is drawn, and the frames go on
+    // without waiting for it.
+    EXPECT_FALSE(audio.isOpeningDevice());
+    frames(1);
+    EXPECT_TRUE(audio.isOpeningDevice());
     frames(3);
     EXPECT_TRUE(audio.isOpeningDevice());
     opening.release();
@@ -151,6 +154,12 @@ TEST_F(AudioOpeningTest, AskingWhetherSoundPlaysWaitsForTheOpening)
         EXPECT_FALSE(audio.isOpeningDevice());
         audio.end();
     }
+    // Asked before any frame opened the device, the answer waits for it.
+    audio.setDeviceOpenFunction([](std::string&) -> AudioBackend* { return new OpenDevice(); });
+    audio.playEffect("/snd/a.wav");
+    EXPECT_FALSE(audio.isOpeningDevice());
+    EXPECT_FALSE(audio.isSilent());
+    audio.end();
     // Forced silent, nothing is opened.
     audio.setForceSilent(true);
     audio.openDevice();

@@ -28,7 +28,7 @@ Director* g_director = nullptr;
 constexpr int kActionManagerPriority = -0x7fffffff;
 // On-demand textures (large pictures seldom drawn) undrawn for this many
 // frames give their storage back; checked this often.
-constexpr unsigned long kIdleTextureFrames = 600;
+constexpr unsigned long kIdleTextureFrames = 300;
 constexpr unsigned long kIdleTextureCheckFrames = 60;
 }  // namespace
 

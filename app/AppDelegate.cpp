@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/script/LuaEngine.h"
 #include "scene/MyGame.h"
+#include "scene/RoundPreload.h"
 #include "script/LuaEx.h"
 
 namespace {
@@ -49,6 +50,8 @@ bool AppDelegate::applicationDidFinishLaunching()
         call->startup();
 
     for (const char* file : DataScripts::kFiles) LuaEx::runscript(DataScripts::kDirectory, file);
+    // The round's pictures come in while the title is shown.
+    RoundPreload::getInstance()->start();
     return true;
 }
 

@@ -50,10 +50,15 @@ std::string FrameStats::toJson(long peakResidentKb) const
     std::snprintf(line, sizeof line,
                   "{\"frames\":%ld,\"mean_ms\":%.3f,\"p99_ms\":%.3f,\"max_ms\":%.3f,\"peak_nodes\":%zu,"
                   "\"peak_rss_kb\":%ld,\"logic_ms\":%.3f,\"draw_ms\":%.3f,\"swap_ms\":%.3f,\"draw_calls\":%.1f,"
-                  "\"max_draw_calls\":%u}",
+                  "\"max_draw_calls\":%u,\"first_frame_clock_s\":%.6f}",
                   m_frames, meanMs(), p99Ms(), maxMs(), m_peakNodes, peakResidentKb, m_logicMs / n, m_drawMs / n,
-                  m_swapMs / n, static_cast<double>(m_drawCalls) / n, m_maxDrawCalls);
+                  m_swapMs / n, static_cast<double>(m_drawCalls) / n, m_maxDrawCalls, m_firstFrameClock);
     return line;
+}
+
+void FrameStats::markFirstFrame(double monotonicSeconds)
+{
+    if (m_firstFrameClock == 0.0) m_firstFrameClock = monotonicSeconds;
 }
 
 long FrameStats::peakResidentKb()

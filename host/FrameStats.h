@@ -17,6 +17,10 @@ public:
     // Where a timed frame went: the game's logic step, its drawing (the
     // GL calls) and the swap (which waits for the rendering).
     void addSplit(double logicMs, double drawMs, double swapMs, unsigned drawCalls);
+    // When the first frame ended (its swap done), in seconds of the
+    // monotonic clock (CLOCK_MONOTONIC), so a caller that timed the exec
+    // knows the start-up time. Later calls are ignored.
+    void markFirstFrame(double monotonicSeconds);
 
     long frames() const { return m_frames; }
     double meanMs() const;
@@ -26,8 +30,9 @@ public:
     size_t peakNodes() const { return m_peakNodes; }
 
     // {"frames":..,"mean_ms":..,"p99_ms":..,"max_ms":..,"peak_nodes":..,"peak_rss_kb":..,
-    //  "logic_ms":..,"draw_ms":..,"swap_ms":..,"draw_calls":..,"max_draw_calls":..}
-    // (the split as means per split frame)
+    //  "logic_ms":..,"draw_ms":..,"swap_ms":..,"draw_calls":..,"max_draw_calls":..,
+    //  "first_frame_clock_s":..}
+    // (the split as means per split frame; the clock 0 when no frame ran)
     std::string toJson(long peakResidentKb) const;
     // The process's peak resident set so far, in KiB.
     static long peakResidentKb();
@@ -40,6 +45,7 @@ private:
     double m_logicMs = 0.0, m_drawMs = 0.0, m_swapMs = 0.0;
     unsigned long long m_drawCalls = 0;
     unsigned m_maxDrawCalls = 0;
+    double m_firstFrameClock = 0.0;
 };
 
 }  // namespace host

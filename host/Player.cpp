@@ -359,6 +359,7 @@ void Player::runFrames()
 
         double end = now();
         m_stats.addFrame((end - start) * 1000.0);
+        m_stats.markFirstFrame(end);
         if (m_options.stats) {
             m_stats.sampleNodeCount(static_cast<size_t>(m_library.nodeCount()));
             double logicMs = 0.0, drawMs = 0.0;

@@ -7,10 +7,12 @@
 #include "app/Link.h"
 #include "attacks/DogSkill.h"
 #include "engine/core/Director.h"
+#include "engine/core/HeapTuning.h"
 #include "engine/render/TextureCache.h"
 #include "enemies/MonsterCreater.h"
 #include "player/Actor.h"
 #include "scene/GameLayer.h"
+#include "scene/RoundAnimations.h"
 #include "script/LuaEx.h"
 #include "toolkit/ResourcesManager.h"
 #include "tutorial/HelpTestLayer.h"
@@ -22,29 +24,6 @@
 #include "world/ZOrder.h"
 
 namespace {
-
-// The animations of a round, loaded before it is built, in this order.
-struct SpxFile {
-    const char* folder;
-    const char* name;
-};
-const SpxFile kRoundSpx[] = {
-    {"affect", "affect_xiaolongfuti"},     {"affect", "affect_baodongjiaya"},
-    {"affect", "affect_hedanjiqiang"},     {"affect", "affect_qianniao"},
-    {"affect", "affect_paishandaohai"},    {"affect", "affect_jinzhongzhao"},
-    {"affect", "affect_kuangshentieqiu"},  {"affect", "affect_dagoubangfa"},
-    {"affect", "affect_BBgun"},            {"affect", "affect_anranxiaohunxie"},
-    {"affect", "affect_dugujiujian"},      {"affect", "affect_rulaishenzhang"},
-    {"affect", "affect_liumaishenjian"},   {"affect", "affect_cibaoshoulijian"},
-    {"affect", "affect_xixingdafa"},       {"affect", "affect_diyutanke"},
-    {"affect", "affect_gelinjiqiang"},     {"affect", "affect_qiankundanuoyi"},
-    {"affect", "affect_kuihuadianxueshou"}, {"affect", "affect_changeyuetu"},
-    {"affect", "affect_nianhuazhi"},       {"affect", "affect_dingshendafa"},
-    {"affect", "skill_Icon"},              {"affect", "enemy_attacked_thunder"},
-    {"member", "memberG"},                 {"member", "member_death"},
-    {"member", "member_death_oldwoman"},   {"ui", "jinbi"},
-    {"member", "shisheng"},
-};
 
 // renwu_t.JiaoCheng_Tag below this: the tutorial has not been completed.
 const int kTutorialDoneTag = 1000;
@@ -86,10 +65,18 @@ void MyGame::onEnter()
 {
     // Their pictures decode on a few threads while the loads below upload
     // them one by one, in this order.
+    // (Those RoundPreload brought in while the title was shown are cached.)
     std::vector<std::string> pictures;
-    for (const SpxFile& spx : kRoundSpx) pictures.push_back(std::string(spx.folder) + "/" + spx.name + ".png");
+    for (size_t i = 0; i < kRoundAnimationCount; ++i)
+        if (!kRoundAnimations[i].onDemand) pictures.push_back(kRoundAnimations[i].picture());
     engine::TextureCache::getInstance()->decodeAhead(pictures);
-    for (const SpxFile& spx : kRoundSpx) ResourcesManager::getInstance()->loadSpx(spx.folder, spx.name);
+    for (size_t i = 0; i < kRoundAnimationCount; ++i) {
+        const RoundAnimation& a = kRoundAnimations[i];
+        if (a.onDemand)
+            ResourcesManager::getInstance()->loadSpxOnDemand(a.folder, a.name);
+        else
+            ResourcesManager::getInstance()->loadSpx(a.folder, a.name);
+    }
 
     engine::Scene::onEnter();
     scheduleUpdate();
@@ -106,6 +93,10 @@ void MyGame::onEnter()
         gameStart();
         scheduleOnce([this](float dt) { setKaiShiYouYi(dt); }, "setKaiShiYouYi", kStartDelay);
     }
+    // Pictures only the screen before showed (the title's) leave the cache,
+    // and the heap gives their pages back: the round's peak is its own.
+    engine::TextureCache::getInstance()->removeUnusedTextures();
+    engine::returnFreeHeap();
 }
 
 void MyGame::update(float dt) { engine::Scene::update(dt); }

@@ -3,6 +3,8 @@ set(SOURCES
   GameLayer.cpp
   HxCMDRuner.cpp
   MyGame.cpp
+  RoundAnimations.cpp
+  RoundPreload.cpp
   RoundProbe.cpp
   ShakyAction.cpp
   TimerQueue.cpp

@@ -29,10 +29,15 @@ ResourcesManager::ResourcesManager() : m_SpxCache(engine::Dictionary::create()) 
 
 ResourcesManager::~ResourcesManager() { m_SpxCache->release(); }
 
-void ResourcesManager::loadSpx(const std::string& dir, const std::string& name)
+void ResourcesManager::loadSpx(const std::string& dir, const std::string& name) { loadSpx(dir, name, false); }
+
+void ResourcesManager::loadSpxOnDemand(const std::string& dir, const std::string& name) { loadSpx(dir, name, true); }
+
+void ResourcesManager::loadSpx(const std::string& dir, const std::string& name, bool onDemand)
 {
     const std::string picture = filePath(dir, name, ".png");
-    engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(picture);
+    engine::TextureCache* cache = engine::TextureCache::getInstance();
+    engine::Texture2D* texture = onDemand ? cache->addImageOnDemand(picture) : cache->addImage(picture);
     if (!texture) engine::log("toolkit", "animation '%s': picture '%s' is missing; it draws nothing", name.c_str(), picture.c_str());
     SPXData* data = SPXData::create();
     data->readSpxFile(filePath(dir, name, ".sprite"), texture);

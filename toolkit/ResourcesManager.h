@@ -24,6 +24,10 @@ public:
     // what could be loaded (possibly nothing to draw).
     void loadSpx(const std::string& dir, const std::string& name);
     void loadSpx(const std::string& dir, const char* const* names, int n);
+    // The same for a large animation seldom on screen: its picture is
+    // decoded when first drawn and its texture storage given back while it
+    // is not (TextureCache::addImageOnDemand). Draws the same.
+    void loadSpxOnDemand(const std::string& dir, const std::string& name);
 
     // A new autoreleased node playing the cached name; null (logged) when
     // the name is not loaded.
@@ -44,6 +48,8 @@ public:
     engine::ParticleSystemQuad* loadParticleSystemQuad(const std::string& dir, const std::string& name);
 
 private:
+    void loadSpx(const std::string& dir, const std::string& name, bool onDemand);
+
     ResourcesManager();
     ~ResourcesManager();
     ResourcesManager(const ResourcesManager&) = delete;

@@ -10,10 +10,13 @@
 #include "engine/core/GLView.h"
 #include "engine/core/HeapTuning.h"
 #include "engine/core/Scheduler.h"
+#include "engine/platform/AudioEngine.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/GLStateCache.h"
 #include "engine/render/MatrixStack.h"
 #include "engine/render/SpriteBatcher.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TouchDispatcher.h"
 
@@ -23,6 +26,10 @@ namespace {
 Director* g_director = nullptr;
 // The action manager steps before every other update target.
 constexpr int kActionManagerPriority = -0x7fffffff;
+// On-demand textures (large pictures seldom drawn) undrawn for this many
+// frames give their storage back; checked this often.
+constexpr unsigned long kIdleTextureFrames = 300;
+constexpr unsigned long kIdleTextureCheckFrames = 60;
 }  // namespace
 
 Director* Director::getInstance()
@@ -197,10 +204,16 @@ void Director::mainLoop(float dt)
     if (m_nextScene) setNextScene();
     const Clock::time_point logicDone = Clock::now();
     const unsigned callsBefore = GLStateCache::drawCalls();
+    Texture2D::setFrameClock(m_totalFrames);
     drawScene();
     m_lastFrameTiming.logicMs = ms(start, logicDone);
     m_lastFrameTiming.drawMs = ms(logicDone, Clock::now());
     m_lastFrameTiming.drawCalls = GLStateCache::drawCalls() - callsBefore;
+    // After drawing: a sound device asked for starts opening now (not in
+    // competition with the first frame), one opened plays what was asked.
+    AudioEngine::getInstance()->poll();
+    if (m_totalFrames % kIdleTextureCheckFrames == 0)
+        TextureCache::getInstance()->releaseIdleTextures(m_totalFrames, kIdleTextureFrames);
     ++m_totalFrames;
     AutoreleasePool::getInstance()->drain();
 }

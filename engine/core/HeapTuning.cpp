@@ -20,4 +20,11 @@ void keepHeapBetweenFrames()
 #endif
 }
 
+void returnFreeHeap()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace engine

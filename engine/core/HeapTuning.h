@@ -11,4 +11,8 @@ namespace engine {
 // to the kernel directly). Does nothing off glibc.
 void keepHeapBetweenFrames();
 
+// Hands the heap's free pages back to the kernel, wherever they lie (after
+// large frees, such as a texture's storage, that the thresholds above keep).
+void returnFreeHeap();
+
 }  // namespace engine

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-
 #include "engine/platform/AudioBackend.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Mp3Stream.h"
@@ -57,6 +56,10 @@ AudioEngine::~AudioEngine() = default;
 void AudioEngine::setForceSilent(bool silent)
 {
     if (silent == m_forceSilent) return;
+    // A device being opened is closed again; what was kept is not played.
+    if (silent && m_opener.isOpening()) adoptDevice(true);
+    m_queued.clear();
+    m_wanted = false;
     m_forceSilent = silent;
     m_backend.reset();
 }
@@ -64,25 +67,85 @@ void AudioEngine::setForceSilent(bool silent)
 bool AudioEngine::isSilent() const
 {
     if (m_installed) return m_installed->isSilent();
-    return m_forceSilent || !m_backend || m_backend->isSilent();
+    if (m_forceSilent) return true;
+    if (!m_backend && m_wanted) startOpening();
+    if (!m_backend && m_opener.isOpening()) adoptDevice(true);
+    return !m_backend || m_backend->isSilent();
+}
+
+void AudioEngine::setDeviceOpenFunction(AudioDeviceOpener::OpenFunction open) { m_open = std::move(open); }
+
+void AudioEngine::openDevice() { startOpening(); }
+
+void AudioEngine::startOpening() const
+{
+    if (m_forceSilent || m_backend || m_opener.isOpening()) return;
+    m_wanted = true;
+    AudioDeviceOpener::OpenFunction open = m_open;
+    if (!open) open = openSystemAudioBackend;
+    m_opener.start(std::move(open), systemAudioOpensOnThread());
+}
+
+void AudioEngine::poll()
+{
+    if (m_backend) return;
+    if (m_wanted && !m_opener.isOpening()) startOpening();
+    if (m_opener.isFinished()) adoptDevice(false);
+}
+
+bool AudioEngine::adoptDevice(bool wait) const
+{
+    if (!wait && !m_opener.isFinished()) return false;
+    std::string error;
+    AudioBackend* device = m_opener.take(error);
+    if (device) {
+        m_backend.reset(device);
+    } else {
+        if (!error.empty()) log("audio", "%s; sound is off", error.c_str());
+        // Handed to the silent backend all the same, which plays nothing
+        // but answers for the music as it always does.
+        if (m_queued.size())
+            log("audio", "no sound device: %zu sound requests made while it was being opened are dropped",
+                m_queued.size());
+        m_backend = std::make_unique<SilentAudioBackend>();
+    }
+    m_backend->setMusicVolume(m_musicVolume);
+    m_backend->setEffectsVolume(m_effectsVolume);
+    m_queued.replayInto(*m_backend);
+    return true;
+}
+
+AudioBackend* AudioEngine::current() const
+{
+    if (m_installed) return m_installed;
+    if (m_backend) return m_backend.get();
+    return m_wanted ? &m_queued : nullptr;
 }
 
 AudioBackend& AudioEngine::backend()
 {
     if (m_installed) return *m_installed;
     if (!m_backend) {
-        AudioBackend* system = m_forceSilent ? nullptr : openSystemAudioBackend();
-        if (system)
-            m_backend.reset(system);
-        else
+        if (m_forceSilent) {
             m_backend = std::make_unique<SilentAudioBackend>();
-        m_backend->setMusicVolume(m_musicVolume);
-        m_backend->setEffectsVolume(m_effectsVolume);
+            m_backend->setMusicVolume(m_musicVolume);
+            m_backend->setEffectsVolume(m_effectsVolume);
+            return *m_backend;
+        }
+        // Opened by the next poll(), at the end of the frame, so the
+        // opening does not compete with drawing the first one.
+        m_wanted = true;
+        if (!adoptDevice(false)) return m_queued;
     }
     return *m_backend;
 }
 
-bool AudioEngine::isDeviceOpen() { return !backend().isSilent(); }
+bool AudioEngine::isDeviceOpen()
+{
+    // Asking counts as a request for the device; the answer waits for it.
+    if (!m_installed && !m_forceSilent) m_wanted = true;
+    return !isSilent();
+}
 
 void AudioEngine::installBackend(AudioBackend* backend)
 {
@@ -156,6 +219,10 @@ void AudioEngine::setEffectsVolume(float volume)
 
 void AudioEngine::end()
 {
+    // A device still opening is waited for and closed with the rest.
+    if (m_opener.isOpening()) adoptDevice(true);
+    m_queued.clear();
+    m_wanted = false;
     if (AudioBackend* b = current()) b->end();
     m_backend.reset();
 }

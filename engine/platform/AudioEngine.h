@@ -1,13 +1,18 @@
 // Background music and sound effects. Backed by SDL2_mixer (MP3, OGG,
-// WAV); when no audio device opens, a silent backend takes over. Tests
-// install a backend of their own (RecordingAudioBackend) to see what was
-// asked.
+// WAV); when no audio device opens, a silent backend takes over. The
+// device opens on a thread of its own from the first use on; what is asked
+// meanwhile is kept and played once it is open (or dropped, with a log
+// line, when none opens). Tests install a backend of their own
+// (RecordingAudioBackend) to see what was asked.
 #pragma once
 
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "engine/platform/AudioDeviceOpener.h"
+#include "engine/platform/AudioRequestQueue.h"
 
 namespace engine {
 
@@ -21,10 +26,24 @@ public:
     // Opens the device on first use; forceSilent keeps it closed (tests,
     // headless runs). ENGINE_SILENT_AUDIO=1 in the environment does the same.
     void setForceSilent(bool silent);
+    // No sound device plays (also before any use asked for one). Waits for
+    // a device asked for and still being opened, so the answer holds.
     bool isSilent() const;
     // Whether sound really comes out of a device: false when silent by
     // choice, or when no device opens (asking tries to open one).
     bool isDeviceOpen();
+    // Starts opening the device now, off this thread, unless it is open or
+    // being opened (or sound is forced silent). The first request does not
+    // start it: the next poll() does.
+    void openDevice();
+    // A device is being opened and not yet in use.
+    bool isOpeningDevice() const { return m_opener.isOpening(); }
+    // The director calls this at the end of every frame: starts opening the
+    // device once a request asked for it, and takes it into use once it has
+    // opened, playing what was asked meanwhile.
+    void poll();
+    // How the device is opened (on the opening thread); null restores SDL.
+    void setDeviceOpenFunction(AudioDeviceOpener::OpenFunction open);
 
     void playBackgroundMusic(const std::string& path, bool loop);
     void stopBackgroundMusic(bool releaseData = false);
@@ -59,11 +78,21 @@ public:
 private:
     AudioEngine();
     AudioBackend& backend();
-    AudioBackend* current() const { return m_installed ? m_installed : m_backend.get(); }
     // One log line for an MP3 file that was cut short; decoders say nothing.
     void checkSound(const std::string& fullPath);
+    AudioBackend* current() const;
+    // Adopts the opened device (or the silent one); false while it is still
+    // opening and `wait` is false.
+    bool adoptDevice(bool wait) const;
+    void startOpening() const;
 
-    std::unique_ptr<AudioBackend> m_backend;
+    // Mutable: waiting for the device in a query changes nothing it answers.
+    mutable std::unique_ptr<AudioBackend> m_backend;
+    mutable AudioDeviceOpener m_opener;
+    mutable AudioRequestQueue m_queued;
+    // A request asked for the device (it opens at the next poll).
+    mutable bool m_wanted = false;
+    AudioDeviceOpener::OpenFunction m_open;
     AudioBackend* m_installed = nullptr;
     bool m_forceSilent = false;
     float m_musicVolume = 1.f;

@@ -23,13 +23,21 @@ bool loadable(const std::string& path)
 
 SdlAudioBackend* SdlAudioBackend::tryOpen()
 {
+    std::string error;
+    SdlAudioBackend* backend = tryOpen(error);
+    if (!backend) log("audio", "%s; sound is off", error.c_str());
+    return backend;
+}
+
+SdlAudioBackend* SdlAudioBackend::tryOpen(std::string& error)
+{
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log("audio", "no audio device (%s); sound is off", SDL_GetError());
+        error = std::string("no audio device (") + SDL_GetError() + ")";
         return nullptr;
     }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        log("audio", "cannot open the audio device (%s); sound is off", Mix_GetError());
+        error = std::string("cannot open the audio device (") + Mix_GetError() + ")";
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
@@ -168,6 +176,7 @@ void SdlAudioBackend::setEffectsVolume(float volume)
 
 namespace engine {
 
-AudioBackend* openSystemAudioBackend() { return SdlAudioBackend::tryOpen(); }
+AudioBackend* openSystemAudioBackend(std::string& error) { return SdlAudioBackend::tryOpen(error); }
+bool systemAudioOpensOnThread() { return true; }
 
 }  // namespace engine

@@ -13,8 +13,12 @@ namespace engine {
 
 class SdlAudioBackend : public AudioBackend {
 public:
-    // Null when no audio device can be opened.
+    // Null when no audio device can be opened (one log line says why).
     static SdlAudioBackend* tryOpen();
+    // The same without logging: the reason goes to `error`. Safe on a
+    // thread other than the one that plays, as long as nothing else uses
+    // SDL's audio meanwhile.
+    static SdlAudioBackend* tryOpen(std::string& error);
     ~SdlAudioBackend() override;
 
     bool isSilent() const override { return false; }

@@ -219,6 +219,11 @@ void WebAudioBackend::unloadEffect(const std::string& path) { webaudio_unload(pa
 void WebAudioBackend::setEffectsVolume(float volume) { webaudio_volume(0, volume); }
 void WebAudioBackend::end() { webaudio_close(); }
 
-AudioBackend* openSystemAudioBackend() { return WebAudioBackend::tryOpen(); }
+AudioBackend* openSystemAudioBackend(std::string&)
+{
+    // The browser's own refusal is logged where it happens.
+    return WebAudioBackend::tryOpen();
+}
+bool systemAudioOpensOnThread() { return false; }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 # engine/platform: the sources compiled into the engine library.
 set(SOURCES
+  AudioDeviceOpener.cpp
   AudioEngine.cpp
+  AudioRequestQueue.cpp
   FileUtils.cpp
   Mp3Stream.cpp
   NotificationCenter.cpp

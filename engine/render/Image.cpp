@@ -393,4 +393,15 @@ bool Image::savePixelsToPNG(const std::string& path, const unsigned char* rgba, 
     return true;
 }
 
+bool Image::readPngSize(const std::string& path, int& width, int& height)
+{
+    // The signature and the IHDR chunk with the size are the first 24 bytes.
+    unsigned char head[24];
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    const bool read = std::fread(head, 1, sizeof head, f) == sizeof head;
+    std::fclose(f);
+    return read && detectFormat(head, sizeof head) == Format::Png && readSize(head, sizeof head, width, height);
+}
+
 }  // namespace engine

@@ -37,6 +37,9 @@ public:
     // A PNG's or JPEG's pixel size from its header alone, without decoding;
     // false when the header is not one of those or is damaged.
     static bool readSize(const unsigned char* data, size_t length, int& width, int& height);
+    // A PNG file's size from its header alone, without decoding it. False
+    // for a file that is missing, unreadable or not a PNG.
+    static bool readPngSize(const std::string& path, int& width, int& height);
 
     // Decodes PNG or JPEG bytes. False (and a log line) for anything else
     // or for damaged data; the image is left empty then.

@@ -12,7 +12,10 @@ namespace engine {
 
 namespace {
 const char* const kTag = "texture";
-}
+unsigned long g_frameClock = 0;
+}  // namespace
+
+void Texture2D::setFrameClock(unsigned long frame) { g_frameClock = frame; }
 
 Texture2D* Texture2D::create()
 {
@@ -78,6 +81,24 @@ bool Texture2D::initWithSizeOnly(int pixelsWide, int pixelsHigh)
     return true;
 }
 
+bool Texture2D::initOnDemand(const std::string& fullPath, int pixelsWide, int pixelsHigh)
+{
+    if (fullPath.empty() || pixelsWide <= 0 || pixelsHigh <= 0) {
+        log(kTag, "on-demand texture of size %dx%d rejected", pixelsWide, pixelsHigh);
+        return false;
+    }
+    releaseGLTexture();
+    std::vector<unsigned char>().swap(m_pixels);
+    m_pixelsWide = pixelsWide;
+    m_pixelsHigh = pixelsHigh;
+    m_premultiplied = true;
+    m_opaque = false;
+    m_sourcePath = fullPath;
+    m_onDemand = true;
+    m_fileFailed = false;
+    return true;
+}
+
 void Texture2D::setSourcePath(const std::string& fullPath)
 {
     m_sourcePath = fullPath;
@@ -119,11 +140,12 @@ void Texture2D::applyParameters()
 
 unsigned Texture2D::getName()
 {
+    m_lastUsedFrame = g_frameClock;
     if (!m_name && GLContext::isAvailable() && m_pixelsWide > 0) {
         if (!m_pixels.empty())
             upload(m_pixels.data());
-        else
-            reload();
+        else if (!m_fileFailed)
+            uploadFromFile();
     }
     return m_name;
 }
@@ -148,11 +170,20 @@ bool Texture2D::reload()
 {
     // The old name belonged to the lost context.
     m_name = 0;
+    m_fileFailed = false;
     if (!GLContext::isAvailable()) return !m_pixels.empty() || !m_sourcePath.empty();
     if (!m_pixels.empty()) return upload(m_pixels.data());
+    // Read again when it is next drawn, as at first.
+    if (m_onDemand) return true;
+    return uploadFromFile();
+}
+
+bool Texture2D::uploadFromFile()
+{
     Image* image = m_sourcePath.empty() ? nullptr : Image::create();
     if (!image || !image->initWithImageFile(m_sourcePath)) {
         log(kTag, "cannot reload texture%s%s", m_sourcePath.empty() ? "" : " from ", m_sourcePath.c_str());
+        m_fileFailed = m_onDemand;
         return false;
     }
     if (image->getWidth() != m_pixelsWide || image->getHeight() != m_pixelsHigh)
@@ -165,6 +196,13 @@ bool Texture2D::reload()
     // Decoded again only to reach GL: not kept until the pool drains.
     image->releaseData();
     return uploaded;
+}
+
+bool Texture2D::releaseIfIdle(unsigned long frame, unsigned long idleFrames)
+{
+    if (!m_onDemand || !m_name || m_lastUsedFrame + idleFrames >= frame) return false;
+    releaseGLTexture();
+    return true;
 }
 
 void Texture2D::releaseGLTexture()

@@ -32,6 +32,12 @@ public:
     // A size without pixels, for a host that never draws
     // (GLContext::isDrawingDisabled): it is never uploaded.
     bool initWithSizeOnly(int pixelsWide, int pixelsHigh);
+    // A picture file of known size whose pixels are read, decoded and
+    // uploaded only when it is first drawn; it may give its GL storage
+    // back while unused (it is "on demand", see releaseIfIdle). Its
+    // opacity is known once it has been decoded (not opaque before).
+    bool initOnDemand(const std::string& fullPath, int pixelsWide, int pixelsHigh);
+    bool isOnDemand() const { return m_onDemand; }
 
     int getPixelsWide() const { return m_pixelsWide; }
     int getPixelsHigh() const { return m_pixelsHigh; }
@@ -65,6 +71,12 @@ public:
     bool reload();
     // Deletes the GL texture (the pixels stay known for a later upload).
     void releaseGLTexture();
+    // An on-demand texture last drawn before frame `frame - idleFrames`
+    // gives its GL storage back (drawn again, it is read anew from its
+    // file). True when it did.
+    bool releaseIfIdle(unsigned long frame, unsigned long idleFrames);
+    // The frame number draws are counted in (the director sets it).
+    static void setFrameClock(unsigned long frame);
     bool isUploaded() const { return m_name != 0; }
     // Whether a copy of the pixels is held in memory (awaiting upload, or
     // for reloads of a texture that has no file).
@@ -74,6 +86,7 @@ private:
     Texture2D() = default;
     bool initWithPixels(const unsigned char* rgba, int pixelsWide, int pixelsHigh, bool opaque);
     bool upload(const unsigned char* rgba);
+    bool uploadFromFile();
     void applyParameters();
 
     int m_pixelsWide = 0;
@@ -84,6 +97,10 @@ private:
     bool m_linear = true;
     bool m_repeat = false;
     std::string m_sourcePath;
+    bool m_onDemand = false;
+    // An on-demand file that failed is not read again at every draw.
+    bool m_fileFailed = false;
+    unsigned long m_lastUsedFrame = 0;
     // Pixels awaiting upload, or kept for reloads when there is no file.
     std::vector<unsigned char> m_pixels;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/HeapTuning.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/Image.h"
@@ -64,6 +65,54 @@ Texture2D* TextureCache::addImage(const std::string& path)
         log(kTag, "cannot load picture \"%s\"", path.c_str());
         return nullptr;
     }
+    return upload(image, fullPath);
+}
+
+Texture2D* TextureCache::addImageOnDemand(const std::string& path)
+{
+    if (path.empty()) return addImage(path);
+    std::string fullPath = FileUtils::getInstance()->fullPathForFilename(path);
+    auto it = m_textures.find(fullPath);
+    if (it != m_textures.end()) return it->second.get();
+    int width = 0, height = 0;
+    if (!FileUtils::getInstance()->isReadableFile(fullPath) || !Image::readPngSize(fullPath, width, height))
+        return addImage(path);
+    Texture2D* texture = Texture2D::create();
+    if (!texture->initOnDemand(fullPath, width, height)) return addImage(path);
+    m_textures.emplace(fullPath, texture);
+    return texture;
+}
+
+unsigned TextureCache::releaseIdleTextures(unsigned long frame, unsigned long idleFrames)
+{
+    unsigned released = 0;
+    for (auto& entry : m_textures) released += entry.second->releaseIfIdle(frame, idleFrames);
+    // The rasteriser frees a texture's storage once no draw in flight uses
+    // it: give the pages back on the next pass too.
+    if (released || m_releasedLastPass) returnFreeHeap();
+    m_releasedLastPass = released != 0;
+    return released;
+}
+
+Texture2D* TextureCache::preloadImage(const std::string& path)
+{
+    if (path.empty()) return nullptr;
+    std::string fullPath = FileUtils::getInstance()->fullPathForFilename(path);
+    auto it = m_textures.find(fullPath);
+    if (it != m_textures.end()) return it->second.get();
+    // Quietly, like the decode: a damaged header is the later load's to report.
+    if (GLContext::isDrawingDisabled()) return addSizeOnly(fullPath);
+    if (!m_ahead) m_ahead = std::make_unique<PictureDecodeAhead>();
+    if (!m_ahead->has(fullPath)) m_ahead->start({fullPath});
+    Image::Decoded decoded;
+    if (!m_ahead->take(fullPath, decoded)) return nullptr;
+    Image* image = Image::create();
+    image->initWithDecoded(std::move(decoded));
+    return upload(image, fullPath);
+}
+
+Texture2D* TextureCache::upload(Image* image, const std::string& fullPath)
+{
     Texture2D* texture = Texture2D::create();
     // The path first: the pixels then go to GL without a copy, and are
     // decoded again from the file after a lost context.

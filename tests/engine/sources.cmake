@@ -8,6 +8,7 @@ set(SOURCES
   base/MappedAllocatorTest.cpp
   core/DirectorDrawTest.cpp
   core/DirectorFrameTest.cpp
+  platform/AudioOpeningTest.cpp
   platform/PlatformServicesTest.cpp
   platform/RenderPropertyListTest.cpp
   render/LabelBMFontTest.cpp

@@ -3,6 +3,7 @@ set(SOURCES
   GameLayerTest.cpp
   MyGameTest.cpp
   RoundFixture.cpp
+  RoundPreloadTest.cpp
   LostTargetsTest.cpp
   RoundProbeTest.cpp
   SameRoundTwiceTest.cpp

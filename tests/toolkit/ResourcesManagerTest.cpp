@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/FileUtils.h"
@@ -66,6 +67,36 @@ TEST_F(ResourcesManagerTest, LoadsByDirectoryAndNameAndSharesTheData)
     EXPECT_EQ(a->m_SequenceIndex, 0);
     EXPECT_FLOAT_EQ(a->getFrameFrequency(), 24.f);
     EXPECT_TRUE(engine::AutoreleasePool::getInstance()->contains(a));  // the caller does not own it
+}
+
+TEST_F(ResourcesManagerTest, OnDemandLoadBuildsTheSameAnimationOverAnOnDemandTexture)
+{
+    auto arrays = [](SPXData* d) {
+        std::vector<float> all;
+        for (int f = 0; f < d->getTotalFrameCount(); ++f) {
+            const int n = 12 * d->getTileCount(f);
+            for (const float* a :
+                 {d->getFrameVertices(f, false), d->getFrameVertices(f, true), d->getFrameTexCoords(f)})
+                all.insert(all.end(), a, a + n);
+        }
+        return all;
+    };
+    rm()->loadSpx("member", "memberG");
+    const std::vector<float> plain = arrays(rm()->getSpxData("memberG"));
+    rm()->releaseSpx("memberG");
+    engine::TextureCache::getInstance()->removeAllTextures();
+
+    rm()->loadSpxOnDemand("member", "memberG");
+    SPXData* data = rm()->getSpxData("memberG");
+    ASSERT_NE(data->getTexture2D(), nullptr);
+    EXPECT_TRUE(data->getTexture2D()->isOnDemand());
+    EXPECT_EQ(data->getTexture2D()->getPixelsWide(), 8);
+    EXPECT_EQ(arrays(data), plain);
+
+    // Without its picture it is logged as a plain load is.
+    logLines.clear();
+    rm()->loadSpxOnDemand("member", "nopicture");
+    EXPECT_TRUE(logged("'nopicture': picture 'member/nopicture.png' is missing"));
 }
 
 TEST_F(ResourcesManagerTest, LoadingANameAgainReplacesItsEntry)

@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Scene.h"
 #include "support/EngineFixture.h"
 #include "support/HeadlessGL.h"
 
@@ -73,24 +76,31 @@ TEST_F(RenderTextureTest, HeadlessTextureKnowsItsSizeAndHasNoName)
     EXPECT_FALSE(Texture2D::create()->initWithData(nullptr, 3, 5));
 }
 
-TEST_F(RenderTextureTest, DecodingAheadChangesNeitherResultsNorLogsNorOrder)
+TEST_F(RenderTextureTest, DecodingAheadOrPreloadingChangesNeitherResultsNorLogsNorOrder)
 {
     FILE* f = std::fopen((dir + "/pics/broken.png").c_str(), "wb");
     std::fputs("not a picture", f);
     std::fclose(f);
     for (int i = 0; i < 12; ++i) writePicture(dir, "pics/n" + std::to_string(i) + ".png", 5 + i, 3, 10);
     // Loaded in an order of their own, some not decoded ahead, one twice.
-    const std::vector<std::string> ahead = {"pics/missing.png", "pics/a.png", "pics/broken.png", "pics/b.png",
-                                            "pics/n0.png",      "pics/n1.png", "pics/n2.png",    "pics/n3.png",
-                                            "pics/n4.png",      "pics/n5.png", "pics/n6.png",    "pics/n7.png",
-                                            "pics/n8.png",      "pics/n9.png", "pics/n10.png",   "pics/n11.png"};
-    const std::vector<std::string> loads = {"pics/n11.png", "pics/b.png", "pics/missing.png", "pics/n0.png",
-                                            "pics/a.png",   "pics/broken.png", "pics/b.png", "pics/n5.png"};
-    auto run = [&](bool decodeAhead) {
+    const std::vector<std::string> ahead = {"pics/missing.png", "pics/a.png",  "pics/broken.png", "pics/b.png",
+                                            "pics/n0.png",      "pics/n1.png", "pics/n2.png",     "pics/n3.png",
+                                            "pics/n4.png",      "pics/n5.png", "pics/n6.png",     "pics/n7.png",
+                                            "pics/n8.png",      "pics/n9.png", "pics/n10.png",    "pics/n11.png"};
+    const std::vector<std::string> loads = {"pics/n11.png", "pics/b.png",      "pics/missing.png", "pics/n0.png",
+                                            "pics/a.png",   "pics/broken.png", "pics/b.png",       "pics/n5.png"};
+    enum Mode { Plain, Ahead, Preloaded };
+    auto run = [&](Mode mode) {
         TextureCache* cache = TextureCache::getInstance();
         cache->removeAllTextures();
         logLines.clear();
-        if (decodeAhead) cache->decodeAhead(ahead);
+        if (mode == Ahead) cache->decodeAhead(ahead);
+        if (mode == Preloaded) {
+            // Quietly: a missing or broken file is left to the load itself.
+            for (const std::string& name : loads) cache->preloadImage(name);
+            EXPECT_TRUE(logLines.empty()) << logLines.front();
+            EXPECT_EQ(cache->count(), 5u);
+        }
         std::vector<std::string> seen;
         for (const std::string& name : loads) {
             Texture2D* t = cache->addImage(name);
@@ -101,12 +111,13 @@ TEST_F(RenderTextureTest, DecodingAheadChangesNeitherResultsNorLogsNorOrder)
         seen.insert(seen.end(), logLines.begin(), logLines.end());
         return seen;
     };
-    std::vector<std::string> plain = run(false);
-    EXPECT_EQ(run(true), plain);
+    std::vector<std::string> plain = run(Plain);
+    EXPECT_EQ(run(Ahead), plain);
+    EXPECT_EQ(run(Preloaded), plain);
     // Dropping the cache drops pictures decoded and never asked for.
     TextureCache::getInstance()->decodeAhead(ahead);
     TextureCache::getInstance()->removeAllTextures();
-    EXPECT_EQ(run(false), plain);
+    EXPECT_EQ(run(Plain), plain);
 }
 
 TEST_F(RenderTextureTest, OpaqueOnlyWhenEveryDecodedAlphaIsFull)
@@ -124,9 +135,19 @@ TEST_F(RenderTextureTest, OpaqueOnlyWhenEveryDecodedAlphaIsFull)
         Texture2D* texture;
         bool opaque;
     } cases[] = {
-        {"raw, all 255", [&] { Texture2D* t = Texture2D::create(); t->initWithData(full.data(), 4, 4); return t; }(),
+        {"raw, all 255",
+         [&] {
+             Texture2D* t = Texture2D::create();
+             t->initWithData(full.data(), 4, 4);
+             return t;
+         }(),
          true},
-        {"raw, one 254", [&] { Texture2D* t = Texture2D::create(); t->initWithData(oneTexel.data(), 4, 4); return t; }(),
+        {"raw, one 254",
+         [&] {
+             Texture2D* t = Texture2D::create();
+             t->initWithData(oneTexel.data(), 4, 4);
+             return t;
+         }(),
          false},
         {"png, all 255", TextureCache::getInstance()->addImage("pics/rgba_opaque.png"), true},
         {"png, one hole", TextureCache::getInstance()->addImage("pics/rgba_hole.png"), false},
@@ -209,6 +230,37 @@ TEST_F(RenderTextureTest, DrawingDisabledMeasuresInsteadOfDecoding)
     EXPECT_FALSE(logLines.empty());
 }
 
+TEST_F(RenderTextureTest, OnDemandTextureKnowsItsSizeFromTheHeaderAndFallsBackToAPlainLoad)
+{
+    TextureCache* cache = TextureCache::getInstance();
+    Texture2D* lazy = cache->addImageOnDemand("pics/a.png");
+    ASSERT_NE(lazy, nullptr);
+    EXPECT_TRUE(lazy->isOnDemand());
+    EXPECT_EQ(lazy->getPixelsWide(), 26);
+    EXPECT_EQ(lazy->getPixelsHigh(), 37);
+    EXPECT_FALSE(lazy->keepsPixels());
+    EXPECT_EQ(cache->addImageOnDemand("pics/a.png"), lazy);
+    EXPECT_EQ(cache->addImage("pics/a.png"), lazy);
+    // Cached as a plain picture first, it stays one.
+    Texture2D* plain = cache->addImage("pics/b.png");
+    EXPECT_EQ(cache->addImageOnDemand("pics/b.png"), plain);
+    EXPECT_FALSE(plain->isOnDemand());
+
+    // Missing, or not a PNG: what addImage does, log line included.
+    FILE* f = std::fopen((dir + "/pics/broken.png").c_str(), "wb");
+    std::fputs("not a picture", f);
+    std::fclose(f);
+    for (const char* name : {"pics/missing.png", "pics/broken.png"}) {
+        logLines.clear();
+        EXPECT_EQ(cache->addImageOnDemand(name), nullptr) << name;
+        std::vector<std::string> onDemandLog = logLines;
+        logLines.clear();
+        EXPECT_EQ(cache->addImage(name), nullptr) << name;
+        EXPECT_FALSE(onDemandLog.empty()) << name;
+        EXPECT_EQ(onDemandLog, logLines) << name;
+    }
+}
+
 class RenderTextureGLTest : public testsupport::HeadlessGLFixture {
 protected:
     void SetUp() override
@@ -267,6 +319,55 @@ TEST_F(RenderTextureGLTest, ReloadAfterContextLossUploadsFromFileOrKeptPixels)
     logLines.clear();
     EXPECT_FALSE(fromFile->reload());
     EXPECT_FALSE(logLines.empty());
+}
+
+TEST_F(RenderTextureGLTest, OnDemandTextureUploadsWhenDrawnAndGivesItsStorageBackWhenIdle)
+{
+    std::vector<unsigned char> px(8 * 4 * 4);
+    for (size_t i = 0; i < px.size(); i += 4) px[i] = 40, px[i + 1] = static_cast<unsigned char>(i), px[i + 3] = 255;
+    ASSERT_TRUE(Image::savePixelsToPNG(dir + "/sheet.png", px.data(), 8, 4));
+    TextureCache* cache = TextureCache::getInstance();
+    Texture2D* lazy = cache->addImageOnDemand(dir + "/sheet.png");
+    ASSERT_NE(lazy, nullptr);
+    EXPECT_FALSE(lazy->isUploaded());
+
+    Scene* scene = Scene::create();
+    Director::getInstance()->runWithScene(scene);
+    Sprite* sprite = Sprite::createWithTexture(lazy);
+    sprite->setPosition(100.f, 100.f);
+    scene->addChild(sprite);
+    drawFrame();
+    EXPECT_TRUE(lazy->isUploaded());
+    EXPECT_TRUE(lazy->isOpaque());
+    const std::vector<unsigned char> first = gl->readPixels();
+
+    // Drawn in the last idle frames it stays; idle longer it goes, and a
+    // texture that is not on demand never does.
+    Texture2D* plain = cache->addImage(path);
+    ASSERT_NE(plain->getName(), 0u);
+    Texture2D::setFrameClock(100);
+    lazy->getName();
+    EXPECT_EQ(cache->releaseIdleTextures(150, 50), 0u);
+    EXPECT_TRUE(lazy->isUploaded());
+    EXPECT_EQ(cache->releaseIdleTextures(151, 50), 1u);
+    EXPECT_FALSE(lazy->isUploaded());
+    EXPECT_TRUE(plain->isUploaded());
+
+    // Drawn again, it reads its file anew: the same pixels.
+    drawFrame();
+    EXPECT_TRUE(lazy->isUploaded());
+    EXPECT_EQ(gl->readPixels(), first);
+
+    // A file that went away is logged once, not at every draw.
+    lazy->releaseGLTexture();
+    std::filesystem::remove(dir + "/sheet.png");
+    logLines.clear();
+    drawFrame();
+    const size_t lines = logLines.size();
+    EXPECT_GT(lines, 0u);
+    drawFrame();
+    EXPECT_EQ(logLines.size(), lines);
+    Texture2D::setFrameClock(0);
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+// The animations of a round, loaded when its scene is entered, in this
+// order; the title screen preloads their pictures (RoundPreload).
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+struct RoundAnimation {
+    const char* folder;
+    const char* name;
+    // A power-up's effect sheet: large and mostly off screen, so its
+    // picture loads when first drawn (ResourcesManager::loadSpxOnDemand).
+    bool onDemand;
+    std::string picture() const { return std::string(folder) + "/" + name + ".png"; }
+};
+
+extern const RoundAnimation kRoundAnimations[];
+extern const size_t kRoundAnimationCount;

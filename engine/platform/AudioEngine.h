@@ -38,6 +38,10 @@ public:
     void openDevice();
     // A device is being opened and not yet in use.
     bool isOpeningDevice() const { return m_opener.isOpening(); }
+    // Whether the device's fate is known without waiting: it is open, none
+    // could be opened, or sound is silent by choice. False while it is being
+    // opened, or before anything asked for it (openDevice asks).
+    bool isDeviceSettled() const { return m_installed || m_forceSilent || m_backend; }
     // The director calls this at the end of every frame: starts opening the
     // device once a request asked for it, and takes it into use once it has
     // opened, playing what was asked meanwhile.

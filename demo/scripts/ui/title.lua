@@ -13,13 +13,16 @@ local function link()
 end
 
 -- No device, no sound: the switch is kept as the player left it, and
--- says so rather than "on".
+-- says so rather than "on". Asked without waiting (nil while the device is
+-- still being opened, off the first frames): the label is redone once known.
 local function soundDevice()
-    return engine.AudioEngine:getInstance():isDeviceOpen()
+    local audio = engine.AudioEngine:getInstance()
+    if not audio:isDeviceSettled() then return nil end
+    return audio:isDeviceOpen()
 end
 
 local function soundText()
-    if not soundDevice() then return "Sound: unavailable" end
+    if soundDevice() == false then return "Sound: unavailable" end
     return link():getSound() and "Sound: on" or "Sound: off"
 end
 
@@ -108,12 +111,23 @@ local function build(scene, onShown)
         store:setBoolForKey(Title.SOUND_KEY, on)
         store:flush()
         if on then link():boFangYinYue(2) end
-        UI.setText(UI.buttonLabel(sound), soundText())
+        UI.setButtonText(sound, soundText())
         -- The switch still works, for when a device is there next time.
-        if not soundDevice() then
+        if soundDevice() == false then
             UI.note((on and "Sound on" or "Sound off") .. " - but no sound device could be opened", UI.GOLD)
         end
     end, "blue", 0.8)
+    if soundDevice() == nil then
+        engine.AudioEngine:getInstance():openDevice()
+        local waiting
+        waiting = sound:runAction(engine.RepeatForever:create(engine.Sequence:create(
+            engine.DelayTime:create(0.1),
+            engine.CallFunc:create(function()
+                if soundDevice() == nil then return end
+                UI.setButtonText(sound, soundText())
+                sound:stopAction(waiting)
+            end))))
+    end
     -- By name, so a script (or a test driving the game) can press one.
     Title.items = {
         start = UI.button("Start", 34, function() Title.startRound(Title.startMode()) end, "green", 1.1),

@@ -107,6 +107,17 @@ local BUTTON_FACES = {green = true, red = true, blue = true}
 
 -- A menu item showing text on a button picture; onTap(item) runs when it
 -- is tapped. size is the text's pixel size; scale shrinks the whole button.
+-- A face button's text at its own size, shrunk to stay inside the face.
+local buttonTextScale = setmetatable({}, {__mode = "k"})
+local function fitButtonText(item, label)
+    local base = buttonTextScale[item]
+    if not base then return end
+    label:setScale(base)
+    local room = item:getContentSize().width - 24
+    local width = label:getContentSize().width * base
+    if width > room then label:setScale(base * room / width) end
+end
+
 function UI.button(text, size, onTap, face, scale)
     face = BUTTON_FACES[face] and face or "green"
     local normal = engine.Sprite:create("ui/button_" .. face .. ".png")
@@ -116,8 +127,8 @@ function UI.button(text, size, onTap, face, scale)
         item = engine.MenuItemSprite:create(normal, pressed)
         local label = UI.label(text, math.min(size, 30), UI.WHITE)
         local box = item:getContentSize()
-        local width = label:getContentSize().width * label:getScale()
-        if width > box.width - 24 then label:setScale(label:getScale() * (box.width - 24) / width) end
+        buttonTextScale[item] = label:getScale()
+        fitButtonText(item, label)
         label:setPosition(box.width / 2, box.height / 2 + 2)
         item:addChild(label, 1, UI.BUTTON_TEXT_TAG)
     else
@@ -148,6 +159,13 @@ end
 -- The text label of a button made by UI.button.
 function UI.buttonLabel(item)
     return item:getChildByTag(UI.BUTTON_TEXT_TAG) or item:getLabel()
+end
+
+-- A button's new text, fitted to its face as its first one was.
+function UI.setButtonText(item, text)
+    local label = UI.buttonLabel(item)
+    UI.setText(label, text)
+    fitButtonText(item, label)
 end
 
 -- Items stacked top to bottom around (x, y).

@@ -169,3 +169,25 @@ TEST_F(AudioOpeningTest, AskingWhetherSoundPlaysWaitsForTheOpening)
 }
 
 }  // namespace
+
+// The title asks without waiting: unsettled while the device is asked for
+// and opening, settled (open or not) once a frame has taken it into use.
+TEST_F(AudioOpeningTest, TheDevicesFateIsKnownWithoutWaitingOnceAFrameTookIt)
+{
+    for (AudioBackend* device : {static_cast<AudioBackend*>(new OpenDevice()), static_cast<AudioBackend*>(nullptr)}) {
+        HeldOpening opening;
+        audio.setDeviceOpenFunction(opening.function(device));
+        EXPECT_FALSE(audio.isDeviceSettled());
+        audio.openDevice();
+        frames(1);
+        EXPECT_FALSE(audio.isDeviceSettled());
+        opening.release();
+        untilOpened();
+        EXPECT_TRUE(audio.isDeviceSettled());
+        EXPECT_EQ(audio.isDeviceOpen(), device != nullptr);
+        audio.end();
+    }
+    audio.setForceSilent(true);
+    EXPECT_TRUE(audio.isDeviceSettled());
+    EXPECT_FALSE(audio.isDeviceOpen());
+}

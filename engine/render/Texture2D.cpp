@@ -83,16 +83,11 @@ bool Texture2D::initWithSizeOnly(int pixelsWide, int pixelsHigh)
 
 bool Texture2D::initOnDemand(const std::string& fullPath, int pixelsWide, int pixelsHigh)
 {
-    if (fullPath.empty() || pixelsWide <= 0 || pixelsHigh <= 0) {
-        log(kTag, "on-demand texture of size %dx%d rejected", pixelsWide, pixelsHigh);
+    if (fullPath.empty()) {
+        log(kTag, "on-demand texture without a file rejected");
         return false;
     }
-    releaseGLTexture();
-    std::vector<unsigned char>().swap(m_pixels);
-    m_pixelsWide = pixelsWide;
-    m_pixelsHigh = pixelsHigh;
-    m_premultiplied = true;
-    m_opaque = false;
+    if (!initWithSizeOnly(pixelsWide, pixelsHigh)) return false;
     m_sourcePath = fullPath;
     m_onDemand = true;
     m_fileFailed = false;

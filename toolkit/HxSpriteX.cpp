@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/ClipVolume.h"
 #include "engine/render/GLStateCache.h"
+#include "engine/render/MatrixStack.h"
 #include "engine/render/ShaderCache.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/SpriteBatcher.h"
@@ -227,19 +229,34 @@ void HxSpriteX::draw()
     if (tiles <= 0) return;
     const int n = 6 * tiles;
     if (static_cast<size_t>(n) * 4 > m_VertexColors.size()) return;  // data replaced behind our back
+    // Shots that flew off the screen are still on the field: their frames
+    // would be set up and clipped away vertex by vertex.
+    const float* vertices = m_Data->getFrameVertices(frame, m_IsMirror);
+    const engine::Mat4 mvp = engine::MatrixStack::currentMVP();
+    if (engine::outsideClipVolume(mvp, vertices, static_cast<size_t>(n))) return;
 
     // Queued sprite quads go first (they set state of their own), so the
     // painter's order holds.
     engine::SpriteBatcher::flush();
-    m_ShaderProgram->use();
-    m_ShaderProgram->setUniformsForBuiltins();
-    engine::GLStateCache::enableVertexAttribs(engine::GLStateCache::kFlagPosColorTex);
+    const engine::Color4B tint(m_color.r, m_color.g, m_color.b, m_opacity);
+    const float r = tint.r / 255.f, g = tint.g / 255.f, b = tint.b / 255.f, a = tint.a / 255.f;
+    // Every vertex has the tint: an equivalent program without the colour
+    // attribute draws the same pixels for less.
+    engine::ShaderCache* shaders = engine::ShaderCache::getInstance();
+    engine::ShaderProgram* oneColour = shaders->oneColourProgram(m_ShaderProgram, r, g, b, a);
+    engine::ShaderProgram* program = oneColour ? oneColour : m_ShaderProgram;
+    program->use();
+    program->setUniformMVP(mvp);
+    engine::GLStateCache::enableVertexAttribs(oneColour ? engine::GLStateCache::kFlagPosTex
+                                                        : engine::GLStateCache::kFlagPosColorTex);
     engine::GLStateCache::blendFunc(m_BlendFunc);
     m_Texture->bind();
 
-    const engine::Color4B tint(m_color.r, m_color.g, m_color.b, m_opacity);
-    if (!(tint == m_FilledColor) || n > m_FilledColorVertices) {
-        const float r = tint.r / 255.f, g = tint.g / 255.f, b = tint.b / 255.f, a = tint.a / 255.f;
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glVertexAttribPointer(engine::GLStateCache::kAttribPosition, 2, GL_FLOAT, GL_FALSE, 0, vertices);
+    glVertexAttribPointer(engine::GLStateCache::kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, 0,
+                          m_Data->getFrameTexCoords(frame));
+    if (!oneColour && (!(tint == m_FilledColor) || n > m_FilledColorVertices)) {
         for (int k = 0; k < n; ++k) {
             float* c = &m_VertexColors[static_cast<size_t>(4 * k)];
             c[0] = r;
@@ -250,13 +267,8 @@ void HxSpriteX::draw()
         m_FilledColor = tint;
         m_FilledColorVertices = n;
     }
-
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    glVertexAttribPointer(engine::GLStateCache::kAttribPosition, 2, GL_FLOAT, GL_FALSE, 0,
-                          m_Data->getFrameVertices(frame, m_IsMirror));
-    glVertexAttribPointer(engine::GLStateCache::kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, 0,
-                          m_Data->getFrameTexCoords(frame));
-    glVertexAttribPointer(engine::GLStateCache::kAttribColor, 4, GL_FLOAT, GL_FALSE, 0, m_VertexColors.data());
+    if (!oneColour)
+        glVertexAttribPointer(engine::GLStateCache::kAttribColor, 4, GL_FLOAT, GL_FALSE, 0, m_VertexColors.data());
     glDrawArrays(GL_TRIANGLES, 0, n);
     engine::GLStateCache::addDrawCalls(1);
 }

@@ -174,6 +174,17 @@ ShaderProgram* ShaderCache::getProgram(const std::string& key)
     return builtin;
 }
 
+ShaderProgram* ShaderCache::oneColourProgram(ShaderProgram* program, float r, float g, float b, float a)
+{
+    if (!program || program != getProgram(kPositionTextureColor)) return nullptr;
+    if (r == 1.f && g == 1.f && b == 1.f && a == 1.f) return getProgram(kPositionTexture);
+    ShaderProgram* tinted = getProgram(kPositionTextureUColor);
+    if (!tinted) return nullptr;
+    tinted->use();
+    tinted->setUniform4f(tinted->getUniformLocation(kUniformColor), r, g, b, a);
+    return tinted;
+}
+
 void ShaderCache::addProgram(ShaderProgram* program, const std::string& key)
 {
     if (!program) return;

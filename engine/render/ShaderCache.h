@@ -50,6 +50,14 @@ public:
     void removeProgram(const std::string& key);
     size_t count() const { return m_programs.size(); }
 
+    // Colour interpolation costs a software rasteriser as much as the
+    // texture fetch. For geometry whose every vertex has colour (r, g, b, a)
+    // under the standard texture-colour program: a built-in that draws the
+    // same pixels without the colour attribute (the plain texture program
+    // for white, texel x 1.0 being the texel; the uniform-colour program,
+    // its colour set and in use, otherwise). Null for any other program.
+    ShaderProgram* oneColourProgram(ShaderProgram* program, float r, float g, float b, float a);
+
 private:
     ShaderCache() = default;
     ~ShaderCache();

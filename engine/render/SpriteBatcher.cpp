@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstring>
-#include <string>
 #include <vector>
 
 #include "engine/render/GLContext.h"
@@ -64,28 +63,18 @@ bool sameColour(const Quad* quads, unsigned n, Color4B& colour)
     return true;
 }
 
-// The program that draws the queue. Colour interpolation costs a software
-// rasteriser as much as the texture fetch, so a queue of one colour under
-// the standard program goes without the attribute: plain texture for
-// white (texel * 1.0 is the texel), a uniform colour otherwise.
+// The program that draws the queue: a queue of one colour goes without
+// the colour attribute where the cache has an equivalent program.
 ShaderProgram* programFor(const Batch& b, unsigned n, bool& withColour)
 {
-    // Keys made once: a flush allocates nothing.
-    static const std::string kColoured = ShaderCache::kPositionTextureColor;
-    static const std::string kPlain = ShaderCache::kPositionTexture;
-    static const std::string kTinted = ShaderCache::kPositionTextureUColor;
     withColour = true;
-    ShaderCache* cache = ShaderCache::getInstance();
-    if (b.program != cache->getProgram(kColoured)) return b.program;
     Color4B c;
     if (!sameColour(b.quads.data(), n, c)) return b.program;
+    ShaderProgram* one = ShaderCache::getInstance()->oneColourProgram(b.program, c.r / 255.f, c.g / 255.f, c.b / 255.f,
+                                                                      c.a / 255.f);
+    if (!one) return b.program;
     withColour = false;
-    if (c == Color4B(255, 255, 255, 255)) return cache->getProgram(kPlain);
-    ShaderProgram* tinted = cache->getProgram(kTinted);
-    if (!tinted) return b.program;
-    tinted->use();
-    tinted->setUniform4f(tinted->getUniformLocation("u_color"), c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f);
-    return tinted;
+    return one;
 }
 }  // namespace
 

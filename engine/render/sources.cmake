@@ -2,6 +2,7 @@
 set(SOURCES
   AtlasNode.cpp
   BMFontConfiguration.cpp
+  ClipVolume.cpp
   DrawPrimitives.cpp
   SolidRect.cpp
   FontLocator.cpp

@@ -11,6 +11,7 @@ set(SOURCES
   platform/AudioOpeningTest.cpp
   platform/PlatformServicesTest.cpp
   platform/RenderPropertyListTest.cpp
+  render/ClipVolumeTest.cpp
   render/LabelBMFontTest.cpp
   render/LabelTTFTest.cpp
   render/ParticleSystemTest.cpp

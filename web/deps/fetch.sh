@@ -40,8 +40,8 @@ apt_opts=(
 )
 
 missing=()
-for spec in "$@"; do
-  [ -f "$cache/src/${spec/=/-}/.unpacked" ] || missing+=("$spec")
+for pin in "$@"; do
+  [ -f "$cache/src/${pin/=/-}/.unpacked" ] || missing+=("$pin")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
@@ -59,9 +59,9 @@ newest_revision() {
   echo "$best"
 }
 
-for spec in "${missing[@]}"; do
-  name=${spec%%=*}
-  upstream=${spec#*=}
+for pin in "${missing[@]}"; do
+  name=${pin%%=*}
+  upstream=${pin#*=}
   version=$(newest_revision "$name" "$upstream")
   if [ -z "$version" ]; then
     echo "web deps: Debian's archive ($suite) has no source package $name of version $upstream" >&2

@@ -312,7 +312,8 @@ function Round.tutorialStarted(scene)
     menu:setPosition(win.width - 150, 30)
     bar:addChild(menu, 0, 1)
     if desktop() then
-        -- Under the tutorial's panel, which speaks of a phone.
+        -- Under the tutorial's panel, which speaks of a phone, and clear of the
+        -- coin counter on the left.
         local keys = UI.label("On the desktop: arrow keys or W A S D tilt, hold the mouse button to dash, Esc pauses",
             15, UI.WHITE)
         local width = keys:getContentSize().width * keys:getScale()
@@ -322,9 +323,9 @@ function Round.tutorialStarted(scene)
             width = room
         end
         local strip = UI.panel(width + 24, 24, {0, 0, 0}, 140)
-        strip:setPosition(win.width / 2, win.height - 112)
+        strip:setPosition(win.width / 2, win.height - 134)
         bar:addChild(strip)
-        keys:setPosition(win.width / 2, win.height - 112)
+        keys:setPosition(win.width / 2, win.height - 134)
         bar:addChild(keys)
     end
     scene:addChild(bar, UI.Z_TRACKER, UI.TAG_TUTORIAL_BAR)

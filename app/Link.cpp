@@ -35,7 +35,7 @@ void Link::setState(bool state)
     engine::ObjectArray* monsters = world->getMonsters();
     for (size_t i = monsters->count(); i-- > 0;)
         if (auto* monster = static_cast<Monster*>(monsters->objectAt(i))) monster->setState(ObjectState::State_Dead);
-    MissionProgress().credit(MissionSets::kRevive);
+    MissionProgress::creditNow(MissionSets::kRevive);
 }
 
 void Link::setSound(bool on) { AudioManager::getInstance()->setIsAudioOpen(on); }

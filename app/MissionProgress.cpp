@@ -99,9 +99,6 @@ void MissionProgress::advance(int id)
     const int type = LuaEx::getInt("RenWuData_t", id, "renwu_Type");
     int ids[kSlots];
     activeMissions(ids);
-    int progress[kSlots];
-    for (int k = 0; k < kSlots; ++k) progress[k] = slotProgress(k);
-
     int slot = -1;
     for (int k = 0; k < kSlots && slot < 0; ++k)
         if (ids[k] == id) slot = k;
@@ -112,7 +109,7 @@ void MissionProgress::advance(int id)
 
     int value = 0;
     switch (rule->progress) {
-    case Progress::Count: value = progress[slot] + 1; break;
+    case Progress::Count: value = slotProgress(slot) + 1; break;
     case Progress::BTime: value = LuaEx::getInt("Actor_LinShi_Data_t", "B_Time"); break;
     case Progress::TotalTime: value = LuaEx::getInt("renwu_t", "total_time"); break;
     case Progress::DashTime: value = static_cast<int>(GameDataCount::getInstance()->getShunBuTime()); break;

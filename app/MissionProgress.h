@@ -35,8 +35,6 @@ public:
         creditTimed(set, N);
     }
 
-    int missionId(int slot) const { return m_Ids[slot]; }
-
     // The same for a set kept in a table: the missions are read at the call.
     static void creditNow(const int* set, size_t count);
     static void creditTimedNow(const int* set, size_t count);

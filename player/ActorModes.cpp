@@ -2,6 +2,7 @@
 // ordinary modes, the common frame of the power-up modes with each mode's
 // differences, the default gun and the small attack call-backs.
 #include <cmath>
+#include <iterator>
 
 #include "app/GameDataCount.h"
 #include "app/GlobalObj.h"
@@ -93,13 +94,13 @@ constexpr unsigned Shield = EndRemovesShield;
 // timer end threshold, mode at the end, flags, checks (after
 // boundaryLimit) and their count, mode action, kill credit.
 constexpr PowerUpFrame kPowerUpFrames[] = {
-    {M::HanBinZhang, S::Move, 0.f, M::Normal, 0, {Gun_, Prop_, Money_}, 3, A::Hit, MissionSets::kHanBinZhangKill, 9},
+    {M::HanBinZhang, S::Move, 0.f, M::Normal, 0, {Gun_, Prop_, Money_}, 3, A::Hit, MissionSets::kHanBinZhangKill, std::size(MissionSets::kHanBinZhangKill)},
     {M::HeDanJiQiang, S::TurnOnly, 0.f, M::Blink, Shield, {Prop_, Money_}, 2, A::Hit, nullptr, 0},
     {M::DaGouBang, S::Move, 0.5f, M::Normal, Shield | TimerAfterChecks, {Money_, Prop_}, 2, A::Hit, nullptr, 0},
     {M::KuangShenTieQiu, S::Move, 0.5f, M::Normal, Shield | EndShowsHero, {Money_}, 1, A::Hit, nullptr, 0},
     {M::CiBaoShouLiJian, S::Move, 0.f, M::Normal, Shield, {Money_, Prop_}, 2, A::HitAtLevel3, nullptr, 0},
     {M::XiXinDaFa, S::Move, 0.f, M::Normal, Shield, {Money_, Prop_, Gun_}, 3, A::Vortex, nullptr, 0},
-    {M::DiYuTanKe, S::Move, 0.f, M::Normal, Shield, {Money_, Prop_}, 2, A::Hit, MissionSets::kDiYuTanKeKill, 3},
+    {M::DiYuTanKe, S::Move, 0.f, M::Normal, Shield, {Money_, Prop_}, 2, A::Hit, MissionSets::kDiYuTanKeKill, std::size(MissionSets::kDiYuTanKeKill)},
     {M::QianKunDaNuoYi, S::Move, 0.f, M::Normal, Shield, {Money_}, 1, A::CoinMagnet, nullptr, 0},
     {M::GeLinJiQiang, S::Move, 0.f, M::Normal, Shield, {Money_, Prop_}, 2, A::Hit, nullptr, 0},
     {M::KuiHuaDianXue, S::MoveWithoutTurning, 0.f, M::Normal, Shield, {Money_}, 1, A::Acupoints, nullptr, 0},

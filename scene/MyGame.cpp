@@ -66,10 +66,7 @@ void MyGame::onEnter()
     // Their pictures decode on a few threads while the loads below upload
     // them one by one, in this order.
     // (Those RoundPreload brought in while the title was shown are cached.)
-    std::vector<std::string> pictures;
-    for (size_t i = 0; i < kRoundAnimationCount; ++i)
-        if (!kRoundAnimations[i].onDemand) pictures.push_back(kRoundAnimations[i].picture());
-    engine::TextureCache::getInstance()->decodeAhead(pictures);
+    engine::TextureCache::getInstance()->decodeAhead(roundPictures());
     for (size_t i = 0; i < kRoundAnimationCount; ++i) {
         const RoundAnimation& a = kRoundAnimations[i];
         if (a.onDemand)

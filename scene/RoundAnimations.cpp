@@ -33,3 +33,11 @@ const RoundAnimation kRoundAnimations[] = {
     {"member", "shisheng", false},
 };
 const size_t kRoundAnimationCount = sizeof kRoundAnimations / sizeof kRoundAnimations[0];
+
+std::vector<std::string> roundPictures()
+{
+    std::vector<std::string> pictures;
+    for (size_t i = 0; i < kRoundAnimationCount; ++i)
+        if (!kRoundAnimations[i].onDemand) pictures.push_back(kRoundAnimations[i].picture());
+    return pictures;
+}

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 struct RoundAnimation {
     const char* folder;
@@ -16,3 +17,6 @@ struct RoundAnimation {
 
 extern const RoundAnimation kRoundAnimations[];
 extern const size_t kRoundAnimationCount;
+
+// The pictures of those not loaded on demand, in the table's order.
+std::vector<std::string> roundPictures();

@@ -52,10 +52,7 @@ void RoundPreload::step()
     // starts the decoding threads.
     if (++m_frames < 2) return;
     if (!m_decoding) {
-        std::vector<std::string> pictures;
-        for (size_t i = 0; i < kRoundAnimationCount; ++i)
-            if (!kRoundAnimations[i].onDemand) pictures.push_back(kRoundAnimations[i].picture());
-        cache->decodeAhead(pictures);
+        cache->decodeAhead(roundPictures());
         m_decoding = true;
         return;
     }

@@ -13,8 +13,8 @@
 class RoundPreload : public engine::Ref {
 public:
     static RoundPreload* getInstance();
-    // Starts with the next frame (again after a round, for the pictures
-    // the cache may have dropped); headless without GL it does nothing.
+    // Starts with the next frame (once, at start-up); headless without GL
+    // it does nothing.
     void start();
     bool isRunning() const { return m_running; }
 

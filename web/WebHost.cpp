@@ -211,7 +211,10 @@ void WebHost::applyTimeline(long frame)
             contextLost();
             contextRestored();
             break;
-        case host::InputKind::Back: game_key_back(); break;
+        case host::InputKind::Back:
+            // As the player: a game in the background hears no key.
+            if (!m_background) game_key_back();
+            break;
         case host::InputKind::Dt: m_dtOverride = event.x; break;
         }
     }
@@ -363,7 +366,7 @@ EM_BOOL WebHost::onKey(int type, const EmscriptenKeyboardEvent* event, void* sel
     if (event->repeat) return EM_TRUE;
     // Esc is the phone's Back key, as in the player's window.
     if (std::strcmp(event->code, "Escape") == 0) {
-        if (type == EMSCRIPTEN_EVENT_KEYDOWN) game_key_back();
+        if (type == EMSCRIPTEN_EVENT_KEYDOWN && !host->m_background) game_key_back();
         return EM_FALSE;
     }
     const size_t before = std::strlen(event->code);

@@ -57,8 +57,8 @@ void AudioEngine::setForceSilent(bool silent)
 {
     if (silent == m_forceSilent) return;
     // A device being opened is closed again; what was kept is not played.
-    if (silent && m_opener.isOpening()) adoptDevice(true);
     m_queued.clear();
+    if (silent && m_opener.isOpening()) adoptDevice(true);
     m_wanted = false;
     m_forceSilent = silent;
     m_backend.reset();
@@ -220,8 +220,8 @@ void AudioEngine::setEffectsVolume(float volume)
 void AudioEngine::end()
 {
     // A device still opening is waited for and closed with the rest.
-    if (m_opener.isOpening()) adoptDevice(true);
     m_queued.clear();
+    if (m_opener.isOpening()) adoptDevice(true);
     m_wanted = false;
     if (AudioBackend* b = current()) b->end();
     m_backend.reset();

@@ -205,11 +205,7 @@ int game_query_lua(const char* code, char* out, int size)
     } else if (!lua_isnil(L, -1)) {
         size_t length = 0;
         const char* text = lua_tolstring(L, -1, &length);
-        if (text) {
-            size_t n = length < static_cast<size_t>(size - 1) ? length : static_cast<size_t>(size - 1);
-            std::memcpy(out, text, n);
-            out[n] = '\0';
-        }
+        if (text) copyText(std::string(text, length), out, size);
     }
     lua_settop(L, top);
     return status;

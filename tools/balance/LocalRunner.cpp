@@ -31,12 +31,6 @@ pid_t start(const std::string& player, const std::vector<std::string>& args, con
     _exit(127);
 }
 
-bool isFile(const std::string& path)
-{
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 int removeEntry(const char* path, const struct stat*, int, struct FTW*) { return std::remove(path); }
 
 }  // namespace
@@ -106,6 +100,21 @@ bool LocalRunner::run(std::vector<RoundJob>& jobs)
         job.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && isFile(job.report);
     }
     return true;
+}
+
+bool LocalRunner::isFile(const std::string& path)
+{
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string LocalRunner::absolute(const std::string& path)
+{
+    char* resolved = realpath(path.c_str(), nullptr);
+    if (!resolved) return path;
+    std::string out(resolved);
+    std::free(resolved);
+    return out;
 }
 
 }  // namespace balance

@@ -27,6 +27,9 @@ public:
     // A fresh directory for a round's settings store; empty on failure.
     static std::string makeScratchDir();
     static void removeTree(const std::string& path);
+    static bool isFile(const std::string& path);
+    // The path resolved (links followed), or as given when it does not exist.
+    static std::string absolute(const std::string& path);
 
 private:
     const BalanceOptions& m_options;

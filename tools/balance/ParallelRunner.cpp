@@ -41,30 +41,15 @@ std::string directoryOf(const std::string& path)
     return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
 }
 
-std::string absolute(const std::string& path)
-{
-    char* resolved = realpath(path.c_str(), nullptr);
-    if (!resolved) return path;
-    std::string out(resolved);
-    std::free(resolved);
-    return out;
-}
-
-bool isFile(const std::string& path)
-{
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 }  // namespace
 
 bool ParallelRunner::makePackage(std::string& error) const
 {
     // package/bin/player finds package/libgame.so beside its folder.
-    const std::string player = absolute(m_options.player);
+    const std::string player = LocalRunner::absolute(m_options.player);
     std::string library = directoryOf(player) + "/libgame.so";
-    if (!isFile(library)) library = directoryOf(directoryOf(player)) + "/libgame.so";
-    if (!isFile(library)) {
+    if (!LocalRunner::isFile(library)) library = directoryOf(directoryOf(player)) + "/libgame.so";
+    if (!LocalRunner::isFile(library)) {
         error = "no libgame.so beside " + player + " or in its parent folder";
         return false;
     }
@@ -73,7 +58,7 @@ bool ParallelRunner::makePackage(std::string& error) const
     bool ok = mkdir(stage.c_str(), 0755) == 0 && mkdir((stage + "/bin").c_str(), 0755) == 0 &&
               symlink(player.c_str(), (stage + "/bin/player").c_str()) == 0 &&
               symlink(library.c_str(), (stage + "/libgame.so").c_str()) == 0 &&
-              symlink(absolute(m_options.project).c_str(), (stage + "/project").c_str()) == 0;
+              symlink(LocalRunner::absolute(m_options.project).c_str(), (stage + "/project").c_str()) == 0;
     if (!ok) {
         error = "cannot stage the package in " + stage + ": " + std::strerror(errno);
         return false;
@@ -93,8 +78,8 @@ std::string ParallelRunner::command() const
 {
     // Runs in the host's working folder; {1} {2} {3} {4} are the job's
     // variant, mode, seed and loader, quoted by parallel.
-    std::string player = quoted(absolute(m_options.player));
-    std::string project = quoted(absolute(m_options.project));
+    std::string player = quoted(LocalRunner::absolute(m_options.player));
+    std::string project = quoted(LocalRunner::absolute(m_options.project));
     std::string text = "d=$(mktemp -d -p /dev/shm balance-round-XXXXXX 2>/dev/null || mktemp -d) || exit 1; ";
     if (m_options.transfer) {
         text += std::string("tar -xzf ") + kPackage + " -C \"$d\" || exit 1; ";
@@ -135,8 +120,9 @@ bool ParallelRunner::run(std::vector<RoundJob>& jobs, std::string& error)
             return false;
         }
     }
-    std::vector<std::string> args = {"--will-cite", "--sshloginfile", absolute(m_options.hostsFile), "--colsep",
-                                     "\t",          "--joblog",       "parallel-joblog.txt"};
+    std::vector<std::string> args = {"--will-cite", "--sshloginfile", LocalRunner::absolute(m_options.hostsFile),
+                                     "--colsep",     "\t",           "--joblog",
+                                     "parallel-joblog.txt"};
     if (m_options.jobsGiven) {
         args.push_back("--jobs");
         args.push_back(std::to_string(m_options.jobs));

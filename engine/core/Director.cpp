@@ -27,9 +27,11 @@ Director* g_director = nullptr;
 // The action manager steps before every other update target.
 constexpr int kActionManagerPriority = -0x7fffffff;
 // On-demand textures (large pictures seldom drawn) undrawn for this many
-// frames give their storage back; checked this often.
-constexpr unsigned long kIdleTextureFrames = 300;
-constexpr unsigned long kIdleTextureCheckFrames = 60;
+// frames give their storage back; checked this often. A second: a played
+// round rarely draws a sheet again after longer, and power-ups taken in a
+// row would otherwise keep every sheet of the run at once.
+constexpr unsigned long kIdleTextureFrames = 60;
+constexpr unsigned long kIdleTextureCheckFrames = 10;
 }  // namespace
 
 Director* Director::getInstance()

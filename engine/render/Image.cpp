@@ -1,10 +1,10 @@
 #include "engine/render/Image.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <csetjmp>
-#include <cstdlib>
+#include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -28,12 +28,14 @@ constexpr unsigned long long kMaxPixels = 4096ull * 4096ull;
 
 bool sizeAllowed(unsigned width, unsigned height)
 {
-    return width <= kMaxSide && height <= kMaxSide &&
-           static_cast<unsigned long long>(width) * height <= kMaxPixels;
+    return width <= kMaxSide && height <= kMaxSide && static_cast<unsigned long long>(width) * height <= kMaxPixels;
 }
 
-// Premultiplies in place; true when every alpha was 255.
-bool premultiply(unsigned char* rgba, size_t pixels)
+}  // namespace
+
+bool Image::sizeAllowed(unsigned width, unsigned height) { return engine::sizeAllowed(width, height); }
+
+bool Image::premultiply(unsigned char* rgba, size_t pixels)
 {
     bool opaque = true;
     for (size_t i = 0; i < pixels; ++i, rgba += 4) {
@@ -46,6 +48,8 @@ bool premultiply(unsigned char* rgba, size_t pixels)
     }
     return opaque;
 }
+
+namespace {
 
 struct JpegError {
     jpeg_error_mgr manager;
@@ -132,10 +136,7 @@ unsigned char* allocateInto(void* owner, size_t bytes)
 }
 }  // namespace
 
-Image* Image::create()
-{
-    return autoreleased(new Image());
-}
+Image* Image::create() { return autoreleased(new Image()); }
 
 Image::Format Image::detectFormat(const unsigned char* data, size_t length)
 {
@@ -189,8 +190,7 @@ bool readJpegSize(const unsigned char* data, size_t length, int& width, int& hei
             if (size < 7 || at + 9 > length) return false;
             height = static_cast<int>(bigEndian(data + at + 5, 2));
             width = static_cast<int>(bigEndian(data + at + 7, 2));
-            return width > 0 && height > 0 &&
-                   sizeAllowed(static_cast<unsigned>(width), static_cast<unsigned>(height));
+            return width > 0 && height > 0 && sizeAllowed(static_cast<unsigned>(width), static_cast<unsigned>(height));
         }
         if (size < 2) return false;
         at += 2 + size;
@@ -213,10 +213,8 @@ bool Image::readSize(const unsigned char* data, size_t length, int& width, int& 
         height = static_cast<int>(h);
         return true;
     }
-    case Format::Jpeg:
-        return readJpegSize(data, length, width, height);
-    default:
-        return false;
+    case Format::Jpeg: return readJpegSize(data, length, width, height);
+    default: return false;
     }
 }
 
@@ -255,7 +253,7 @@ bool Image::initWithRawData(const unsigned char* rgba, int width, int height, bo
     }
     size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
     m_pixels.assign(rgba, rgba + count * 4);
-    m_opaque = premultiplied ? allOpaque(m_pixels.data(), count) : premultiply(m_pixels.data(), count);
+    m_opaque = premultiplied ? allOpaque(m_pixels.data(), count) : Image::premultiply(m_pixels.data(), count);
     m_width = width;
     m_height = height;
     m_hasAlpha = true;
@@ -304,7 +302,8 @@ bool decodePngInto(const unsigned char* data, size_t length, Image::Decoded& out
     }
     out.width = static_cast<int>(png.width);
     out.height = static_cast<int>(png.height);
-    out.opaque = premultiply(out.pixels.data(), static_cast<size_t>(out.width) * static_cast<size_t>(out.height));
+    out.opaque = Image::premultiply(out.pixels.data(),
+                                    static_cast<size_t>(out.width) * static_cast<size_t>(out.height));
     out.hasAlpha = alpha;
     out.format = Image::Format::Png;
     return true;
@@ -329,15 +328,9 @@ bool Image::decode(const unsigned char* data, size_t length, Decoded& out, std::
     out = Decoded();
     bool ok = false;
     switch (detectFormat(data, length)) {
-    case Format::Png:
-        ok = decodePngInto(data, length, out, error);
-        break;
-    case Format::Jpeg:
-        ok = decodeJpegInto(data, length, out, error);
-        break;
-    default:
-        error = format("data is neither PNG nor JPEG (%zu bytes)", length);
-        break;
+    case Format::Png: ok = decodePngInto(data, length, out, error); break;
+    case Format::Jpeg: ok = decodeJpegInto(data, length, out, error); break;
+    default: error = format("data is neither PNG nor JPEG (%zu bytes)", length); break;
     }
     if (!ok) out = Decoded();
     return ok;
@@ -378,7 +371,8 @@ bool Image::savePixelsToPNG(const std::string& path, const unsigned char* rgba, 
         unsigned char* p = &straight[i * 4];
         unsigned a = p[3];
         if (a == 255) continue;
-        for (int c = 0; c < 3; ++c) p[c] = a ? static_cast<unsigned char>(std::min(255u, (p[c] * 255u + a / 2) / a)) : 0;
+        for (int c = 0; c < 3; ++c)
+            p[c] = a ? static_cast<unsigned char>(std::min(255u, (p[c] * 255u + a / 2) / a)) : 0;
     }
     png_image png;
     std::memset(&png, 0, sizeof png);

@@ -62,6 +62,12 @@ public:
     // Every alpha is 255 (always for JPEG).
     bool isOpaque() const { return m_opaque; }
     static bool allOpaque(const unsigned char* rgba, size_t pixels);
+    // Premultiplies straight-alpha RGBA in place, as decoding does; true
+    // when every alpha was 255.
+    static bool premultiply(unsigned char* rgba, size_t pixels);
+    // Whether a picture of this size may be decoded at all (a few header
+    // bytes can claim any size).
+    static bool sizeAllowed(unsigned width, unsigned height);
     // Gives the pixels back (the image becomes empty): for callers done
     // with it before the autorelease pool would free it.
     void releaseData() { clear(); }

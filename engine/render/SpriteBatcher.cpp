@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <vector>
@@ -15,6 +16,8 @@
 namespace engine {
 
 namespace {
+constexpr unsigned kFirstQuads = 256;
+
 struct Batch {
     std::vector<Quad> quads;
     std::vector<GLushort> indices;
@@ -29,7 +32,9 @@ struct Batch {
 
     Batch()
     {
-        quads.resize(SpriteBatcher::kMaxQuads);
+        // Quads grow with the longest batch seen; the indices are uploaded
+        // once, for the largest batch there can be.
+        quads.resize(kFirstQuads);
         indices.resize(static_cast<size_t>(SpriteBatcher::kMaxQuads) * 6);
         for (unsigned i = 0; i < SpriteBatcher::kMaxQuads; ++i) {
             GLushort base = static_cast<GLushort>(i * 4);
@@ -92,6 +97,7 @@ Quad* SpriteBatcher::reserveQuad(Texture2D* texture, ShaderProgram* program, con
         b.blend = blend;
         b.projection = projection;
     }
+    if (b.count == b.quads.size()) b.quads.resize(std::min<size_t>(SpriteBatcher::kMaxQuads, 2 * b.quads.size()));
     return &b.quads[b.count++];
 }
 

@@ -2,25 +2,28 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/GLStateCache.h"
 #include "engine/render/Image.h"
+#include "engine/render/PngRowReader.h"
 #include "engine/render/SpriteBatcher.h"
 
 namespace engine {
 
 namespace {
 const char* const kTag = "texture";
+// Rows decoded and sent to GL at a time from a file.
+constexpr int kRowsPerUpload = 64;
 unsigned long g_frameClock = 0;
 }  // namespace
 
 void Texture2D::setFrameClock(unsigned long frame) { g_frameClock = frame; }
 
-Texture2D* Texture2D::create()
-{
-    return autoreleased(new Texture2D());
-}
+Texture2D* Texture2D::create() { return autoreleased(new Texture2D()); }
 
 Texture2D::~Texture2D()
 {
@@ -60,8 +63,7 @@ bool Texture2D::initWithPixels(const unsigned char* rgba, int pixelsWide, int pi
     // (headless) or for reloads when there is no file to read again.
     if (m_sourcePath.empty() || !GLContext::isAvailable())
         m_pixels.assign(rgba, rgba + static_cast<size_t>(pixelsWide) * static_cast<size_t>(pixelsHigh) * 4);
-    else
-        std::vector<unsigned char>().swap(m_pixels);
+    else std::vector<unsigned char>().swap(m_pixels);
     if (GLContext::isAvailable()) upload(m_pixels.empty() ? rgba : m_pixels.data());
     return true;
 }
@@ -101,9 +103,8 @@ void Texture2D::setSourcePath(const std::string& fullPath)
     if (!m_sourcePath.empty() && m_name) std::vector<unsigned char>().swap(m_pixels);
 }
 
-bool Texture2D::upload(const unsigned char* rgba)
+bool Texture2D::createStorage(const unsigned char* rgba)
 {
-    if (!GLContext::isAvailable() || !rgba) return false;
     SpriteBatcher::flush();
     GLuint name = 0;
     glGenTextures(1, &name);
@@ -115,9 +116,48 @@ bool Texture2D::upload(const unsigned char* rgba)
     GLStateCache::bindTexture2D(m_name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_pixelsWide, m_pixelsHigh, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    return true;
+}
+
+bool Texture2D::upload(const unsigned char* rgba)
+{
+    if (!GLContext::isAvailable() || !rgba) return false;
+    if (!createStorage(rgba)) return false;
     applyParameters();
     if (!m_sourcePath.empty()) std::vector<unsigned char>().swap(m_pixels);
     return true;
+}
+
+bool Texture2D::uploadRows(PngRowReader& rows)
+{
+    if (!GLContext::isAvailable()) return false;
+    noteSize(rows.width(), rows.height());
+    if (!createStorage(nullptr)) return false;
+    std::vector<unsigned char> stripe(static_cast<size_t>(m_pixelsWide) * 4 * kRowsPerUpload);
+    bool ok = true;
+    for (int y = 0; ok && y < m_pixelsHigh; y += kRowsPerUpload) {
+        const int n = std::min(kRowsPerUpload, m_pixelsHigh - y);
+        ok = rows.readRows(stripe.data(), n);
+        if (ok) glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, m_pixelsWide, n, GL_RGBA, GL_UNSIGNED_BYTE, stripe.data());
+    }
+    if (!ok || !rows.finish()) {
+        log(kTag, "%s", rows.error().c_str());
+        log(kTag, "cannot decode \"%s\"", m_sourcePath.c_str());
+        releaseGLTexture();
+        return false;
+    }
+    m_opaque = rows.opaqueSoFar();
+    applyParameters();
+    return true;
+}
+
+void Texture2D::noteSize(int pixelsWide, int pixelsHigh)
+{
+    if (pixelsWide != m_pixelsWide || pixelsHigh != m_pixelsHigh)
+        log(kTag, "\"%s\" changed size on reload (%dx%d, was %dx%d)", m_sourcePath.c_str(), pixelsWide, pixelsHigh,
+            m_pixelsWide, m_pixelsHigh);
+    m_pixelsWide = pixelsWide;
+    m_pixelsHigh = pixelsHigh;
 }
 
 void Texture2D::applyParameters()
@@ -137,10 +177,8 @@ unsigned Texture2D::getName()
 {
     m_lastUsedFrame = g_frameClock;
     if (!m_name && GLContext::isAvailable() && m_pixelsWide > 0) {
-        if (!m_pixels.empty())
-            upload(m_pixels.data());
-        else if (!m_fileFailed)
-            uploadFromFile();
+        if (!m_pixels.empty()) upload(m_pixels.data());
+        else if (!m_fileFailed) uploadFromFile();
     }
     return m_name;
 }
@@ -175,21 +213,30 @@ bool Texture2D::reload()
 
 bool Texture2D::uploadFromFile()
 {
-    Image* image = m_sourcePath.empty() ? nullptr : Image::create();
-    if (!image || !image->initWithImageFile(m_sourcePath)) {
+    std::vector<unsigned char> bytes;
+    if (!m_sourcePath.empty()) bytes = FileUtils::getInstance()->getFileData(m_sourcePath, "rb");
+    // A plain PNG goes up a few rows at a time: no whole decoded copy
+    // beside the texture's own storage.
+    PngRowReader rows;
+    bool uploaded = false;
+    if (!bytes.empty() && rows.open(bytes.data(), bytes.size())) {
+        uploaded = uploadRows(rows);
+    } else if (!bytes.empty()) {
+        Image* image = Image::create();
+        if (image->initWithImageData(bytes.data(), bytes.size())) {
+            noteSize(image->getWidth(), image->getHeight());
+            m_opaque = image->isOpaque();
+            uploaded = upload(image->getData());
+            // Decoded again only to reach GL: not kept until the pool drains.
+            image->releaseData();
+        } else {
+            log(kTag, "cannot decode \"%s\"", m_sourcePath.c_str());
+        }
+    }
+    if (!uploaded && !m_name) {
         log(kTag, "cannot reload texture%s%s", m_sourcePath.empty() ? "" : " from ", m_sourcePath.c_str());
         m_fileFailed = m_onDemand;
-        return false;
     }
-    if (image->getWidth() != m_pixelsWide || image->getHeight() != m_pixelsHigh)
-        log(kTag, "\"%s\" changed size on reload (%dx%d, was %dx%d)", m_sourcePath.c_str(), image->getWidth(),
-            image->getHeight(), m_pixelsWide, m_pixelsHigh);
-    m_pixelsWide = image->getWidth();
-    m_pixelsHigh = image->getHeight();
-    m_opaque = image->isOpaque();
-    bool uploaded = upload(image->getData());
-    // Decoded again only to reach GL: not kept until the pool drains.
-    image->releaseData();
     return uploaded;
 }
 

@@ -17,6 +17,7 @@
 namespace engine {
 
 class Image;
+class PngRowReader;
 
 class Texture2D : public Ref {
 public:
@@ -87,6 +88,11 @@ private:
     bool initWithPixels(const unsigned char* rgba, int pixelsWide, int pixelsHigh, bool opaque);
     bool upload(const unsigned char* rgba);
     bool uploadFromFile();
+    // A new GL name with storage (filled from `rgba` unless null).
+    bool createStorage(const unsigned char* rgba);
+    bool uploadRows(PngRowReader& rows);
+    // The file's size, with a log line when it differs from the one known.
+    void noteSize(int pixelsWide, int pixelsHigh);
     void applyParameters();
 
     int m_pixelsWide = 0;

@@ -16,6 +16,7 @@ set(SOURCES
   ParticleSystem.cpp
   ParticleSystemQuad.cpp
   PictureDecodeAhead.cpp
+  PngRowReader.cpp
   ProgressTimer.cpp
   ShaderCache.cpp
   ShaderProgram.cpp

@@ -15,6 +15,7 @@ set(SOURCES
   render/LabelBMFontTest.cpp
   render/LabelTTFTest.cpp
   render/ParticleSystemTest.cpp
+  render/PngRowReaderTest.cpp
   render/ProgressTimerTest.cpp
   render/RenderImageTest.cpp
   render/RenderShaderTest.cpp

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -368,6 +369,59 @@ TEST_F(RenderTextureGLTest, OnDemandTextureUploadsWhenDrawnAndGivesItsStorageBac
     drawFrame();
     EXPECT_EQ(logLines.size(), lines);
     Texture2D::setFrameClock(0);
+}
+
+TEST_F(RenderTextureGLTest, OnDemandSheetStreamedFromItsFileDrawsAsTheWholeDecode)
+{
+    // Taller than one upload's rows, with every alpha: premultiplied per row.
+    const int w = 30, h = 150;
+    std::vector<unsigned char> px(static_cast<size_t>(w) * h * 4);
+    for (size_t i = 0; i < px.size(); i += 4) {
+        px[i] = static_cast<unsigned char>(i / 4 * 7);
+        px[i + 1] = static_cast<unsigned char>(i / 4 / w * 3);
+        px[i + 2] = 200;
+        px[i + 3] = static_cast<unsigned char>(i / 4 % 251);
+    }
+    ASSERT_TRUE(Image::savePixelsToPNG(dir + "/tall.png", px.data(), w, h));
+    TextureCache* cache = TextureCache::getInstance();
+    Image* whole = Image::create();
+    ASSERT_TRUE(whole->initWithImageFile(dir + "/tall.png"));
+    Texture2D* decoded = cache->addImage(whole, "whole");
+    Texture2D* streamed = cache->addImageOnDemand(dir + "/tall.png");
+    ASSERT_NE(decoded, nullptr);
+    ASSERT_NE(streamed, nullptr);
+
+    Scene* scene = Scene::create();
+    Director::getInstance()->runWithScene(scene);
+    Sprite* sprite = Sprite::createWithTexture(decoded);
+    sprite->setPosition(100.f, 100.f);
+    scene->addChild(sprite);
+    drawFrame();
+    const std::vector<unsigned char> expected = gl->readPixels();
+    sprite->setTexture(streamed);
+    drawFrame();
+    EXPECT_TRUE(streamed->isUploaded());
+    EXPECT_FALSE(streamed->isOpaque());
+    EXPECT_EQ(gl->readPixels(), expected);
+
+    // Damaged below its first rows: reported, nothing kept, not read again.
+    std::vector<unsigned char> bytes = FileUtils::getInstance()->getFileData(dir + "/tall.png", "rb");
+    bytes.resize(bytes.size() * 2 / 3);
+    {
+        std::FILE* f = std::fopen((dir + "/tall.png").c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+    streamed->releaseGLTexture();
+    logLines.clear();
+    drawFrame();
+    EXPECT_FALSE(streamed->isUploaded());
+    ASSERT_FALSE(logLines.empty());
+    EXPECT_NE(logLines.front().find("PNG data damaged"), std::string::npos) << logLines.front();
+    const size_t lines = logLines.size();
+    drawFrame();
+    EXPECT_EQ(logLines.size(), lines);
 }
 
 }  // namespace

@@ -233,7 +233,7 @@ bool Texture2D::uploadFromFile()
             log(kTag, "cannot decode \"%s\"", m_sourcePath.c_str());
         }
     }
-    if (!uploaded && !m_name) {
+    if (!uploaded) {
         log(kTag, "cannot reload texture%s%s", m_sourcePath.empty() ? "" : " from ", m_sourcePath.c_str());
         m_fileFailed = m_onDemand;
     }
